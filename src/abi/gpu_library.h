@@ -1,0 +1,59 @@
+#pragma once
+
+// The interface of "KroOptraCUDADLL.dll", which remaps frames on a GPU.
+
+#include <array>
+#include <cstdint>
+
+namespace vyr {
+
+// These cross the boundary in both directions, so their fields and the order of their virtual
+// operations are part of it: the library reads its settings from the engine that it is given, and
+// the engine reads the image objects that the library's allocator makes.
+class KroOptraIF;
+class KroImageObject;
+class KroMemoryAllocator;
+
+}  // namespace vyr
+
+namespace vyr::abi {
+
+// Passed along with a frame; its meaning is the library's.
+using GpuFrameRecord = std::array<uint64_t, 7>;
+
+// The library's side of one engine, called by one thread at a time. Without a `map` it works from
+// the engine's calibration and settings.
+class OptraGpuObject {
+ public:
+  virtual bool Prepare(const GpuFrameRecord* record) = 0;
+  virtual bool TransformImageObject(const void* source, KroImageObject* destination,
+                                    const void* map, const GpuFrameRecord* record) = 0;
+  virtual bool TransformYCbCrObject(const KroImageObject* source, KroImageObject* destination,
+                                    const void* map, const GpuFrameRecord* record) = 0;
+  virtual bool OpticalTransformImage(const void* source, void* destination, int32_t layout,
+                                     const void* map) = 0;
+  virtual void Reserved5() = 0;
+  virtual KroMemoryAllocator* GetAllocator() = 0;
+  virtual void Reserved7() = 0;
+  // Copies `size` bytes of main memory into the data of one of the allocator's YCbCr objects.
+  virtual bool UploadYCbCrFrame(void* destination, const void* buffer, uint64_t size) = 0;
+  virtual bool GetStatus(int32_t* status) = 0;
+
+ protected:
+  ~OptraGpuObject() = default;  // FreeOptraCUDA destroys it.
+};
+
+extern "C" {
+
+bool CanUseOptraCUDA();
+OptraGpuObject* CreateOptraCUDA2(KroOptraIF* engine, int32_t device);
+void FreeOptraCUDA(OptraGpuObject* object);
+
+}  // extern "C"
+
+// A library without these is not the right one, although the module never calls them.
+inline constexpr std::array kUncalledGpuExports = {"CreateOptraCUDA3", "CopyOptraCUDAGPUList",
+                                                   "GetOptraCUDAGPUCount", "GetOptraCUDAGPUInfo",
+                                                   "FreeOptraCUDAGPUList"};
+
+}  // namespace vyr::abi
