@@ -1,0 +1,42 @@
+// The audio samples of any range of a movie clip.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace vyr {
+
+class QnpStreamInfo;
+class SampleReader;
+
+struct AudioTrackFormat {
+  uint32_t format = 0;  // 'ipcm', 'twos' or 'mp4a'
+  uint32_t maxSampleSize = 0;
+  uint32_t recordCount = 0;
+  uint32_t bitsPerSample = 0;
+  float sampleRate = 0;
+  uint32_t channels = 0;    // per track
+  uint32_t trackCount = 0;  // 1 to 4, in the streams that follow the video
+};
+
+// One caller at a time.
+class CAudioReader {
+ public:
+  CAudioReader();
+  ~CAudioReader();
+
+  // The reader does not need `recording` afterwards.
+  bool Open(QnpStreamInfo& recording, const AudioTrackFormat& format);
+
+  // Reads `count` sample frames from `start` on: for PCM track after track, as stored; for AAC the
+  // first track, as interleaved little-endian 16-bit samples. What lies past the end is silence.
+  // Fails when `destination` is too small. A failed read needs no cleaning up: the next one starts
+  // afresh.
+  bool ReadSamples(int64_t start, int64_t count, std::span<uint8_t> destination);
+
+ private:
+  std::unique_ptr<SampleReader> m_reader;
+};
+
+}  // namespace vyr

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace vyr::platform {
+
+// Keeps the system's media services (COM and Media Foundation on Windows) running. Starting them
+// is the business of the program that hosts the module, never of the module itself.
+class MediaServices {
+ public:
+  MediaServices();
+  ~MediaServices();
+  MediaServices(const MediaServices&) = delete;
+  MediaServices& operator=(const MediaServices&) = delete;
+};
+
+}  // namespace vyr::platform
