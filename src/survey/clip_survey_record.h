@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "survey/counted_settings.h"
+#include "abi/settings_record.h"
 #include "survey/usage_counter.h"
 
 namespace vyr {
@@ -93,7 +93,7 @@ void BuildClipSurveyRecord(ClipSurveyRecord& record, BaseInformationManager& man
 void SetSurveySettingsLevel(ClipSurveyRecord& record, int32_t settingsLevel);
 
 // Counts one application of `settings`, as far as the settings level (0 to 3) offers them.
-void CountSettingsUsage(ClipSurveyRecord& record, const CountedSettings& settings,
+void CountSettingsUsage(ClipSurveyRecord& record, const VRSettingsRecord& settings,
                         int32_t settingsLevel);
 
 // Hands over the clip message; `version` is the module's four-part version. Does nothing unless the

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "survey/counted_settings.h"
+#include "abi/settings_record.h"
 #include "survey/usage_counter.h"
 
 namespace vyr {
@@ -17,8 +17,8 @@ struct EffectUsageStats {
   // parameters' defaults as last seen. The counts stay.
   void SetUp(std::u16string_view hostFileName, std::u16string_view hostVersion);
 
-  // Counts every parameter whose value differs from the one last seen.
-  void CountParamChanges(const CountedSettings& values);
+  // Counts each of the nine user settings in `values` that differs from the value last seen.
+  void CountParamChanges(const VRSettingsRecord& values);
 
   void CountButton(EffectButton button);
 
@@ -36,7 +36,7 @@ struct EffectUsageStats {
   UsageCounter openWebPage;
   UsageCounter horizontalTilt;
   UsageCounter horizontalRoll;
-  CountedSettings lastSeen;
+  VRSettingsRecord lastSeen;
 };
 
 // Hands over the effect message; `version` is the module's four-part version. Does nothing unless
