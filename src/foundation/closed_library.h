@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/library.h"
+
+namespace vyr {
+
+// A library loaded by file name, with its exports resolved by name.
+class ClosedLibraryRecord {
+ public:
+  // Loads the library and resolves the exports in order, up to the first that is missing.
+  ClosedLibraryRecord(std::u16string_view path, std::span<const char* const> exportNames);
+
+  // True only when the library loaded and every export resolved.
+  bool IsLoaded() const { return m_module && !m_missingExport; }
+
+  // What went wrong: the export that is missing (null when the library itself did not load).
+  const char* MissingExport() const { return m_missingExport; }
+  uint32_t SystemError() const { return m_systemError; }
+
+  const std::u16string& Path() const { return m_path; }
+
+  // One of the resolved exports as a Function (a function pointer type), or null.
+  template <typename Function>
+  Function Export(std::string_view name) const {
+    const auto found = m_exports.find(name);
+    return found == m_exports.end() ? nullptr : reinterpret_cast<Function>(found->second);
+  }
+
+ private:
+  std::u16string m_path;
+  std::optional<platform::Library> m_module;
+  std::map<std::string, void*, std::less<>> m_exports;
+  const char* m_missingExport = nullptr;
+  uint32_t m_systemError = 0;
+};
+
+}  // namespace vyr

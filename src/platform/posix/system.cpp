@@ -1,0 +1,47 @@
+#include "platform/system.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+#include "platform/text.h"
+
+namespace vyr::platform {
+
+uint32_t LastError() { return errno; }
+
+std::string ErrorText(uint32_t code) { return std::generic_category().message(code) + '\n'; }
+
+void WriteDebugOutput(const char* text) {
+  if (std::getenv("VYR_TRACE")) std::fputs(text, stderr);
+}
+
+std::optional<std::string> ToCodePage(std::u16string_view text, CodePage) {
+  std::string utf8 = ToUtf8(text);
+  if (ToUtf16(utf8) != text) return std::nullopt;
+  return utf8;
+}
+
+std::optional<uint64_t> AvailablePageFileBytes() {
+  std::optional<uint64_t> bytes;
+  std::ifstream meminfo("/proc/meminfo");
+  std::string name, unit;
+  for (uint64_t kibibytes; meminfo >> name >> kibibytes && std::getline(meminfo, unit);) {
+    if (name == "MemAvailable:" || name == "SwapFree:")
+      bytes = bytes.value_or(0) + kibibytes * 1024;
+  }
+  return bytes;
+}
+
+ProcessorCountResult CountLogicalProcessors(uint32_t& count) {
+  const long online = sysconf(_SC_NPROCESSORS_ONLN);
+  if (online < 1) return ProcessorCountResult::Failed;
+  count = online;
+  return ProcessorCountResult::Ok;
+}
+
+}  // namespace vyr::platform

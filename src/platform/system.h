@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vyr::platform {
+
+// The system's code for this thread's last failed call, and its text (empty when it has none).
+uint32_t LastError();
+std::string ErrorText(uint32_t code);
+
+// Sends the text to the debugger; on POSIX to standard error when VYR_TRACE is set.
+void WriteDebugOutput(const char* text);
+
+enum class CodePage { Ansi, Oem };
+
+// 8-bit text in one of the system's code pages (both are UTF-8 on POSIX).
+// None when the code page cannot hold every character exactly.
+std::optional<std::string> ToCodePage(std::u16string_view text, CodePage codePage);
+
+// How many more bytes the process could commit: free memory and free page file.
+std::optional<uint64_t> AvailablePageFileBytes();
+
+enum class ProcessorCountResult { Ok = 0, NoSuchFunction = 1, OutOfMemory = 2, Failed = 3 };
+
+// Writes the count only on success.
+ProcessorCountResult CountLogicalProcessors(uint32_t& count);
+
+// What the processor offers and the system lets a program use.
+inline bool HasSse41() { return __builtin_cpu_supports("sse4.1"); }
+inline bool HasAvx2() { return __builtin_cpu_supports("avx2"); }
+
+}  // namespace vyr::platform

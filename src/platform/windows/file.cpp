@@ -1,0 +1,91 @@
+#include "platform/file.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "platform/path.h"
+#include "platform/windows/wide_text.h"
+
+namespace vyr::platform {
+namespace {
+
+HANDLE AsHandle(File::Handle handle) { return reinterpret_cast<HANDLE>(handle); }
+
+DWORD OneTransfer(size_t size) { return static_cast<DWORD>(std::min<size_t>(size, 1u << 30)); }
+
+std::optional<File> OpenRegularFile(std::u16string_view path, DWORD access, DWORD sharing,
+                                    DWORD disposition) {
+  const HANDLE handle = CreateFileW(ToWide(path).c_str(), access, sharing, nullptr, disposition,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  File file(reinterpret_cast<File::Handle>(handle));
+  if (GetFileType(handle) == FILE_TYPE_DISK) return file;
+  SetLastError(ERROR_BAD_FILE_TYPE);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::filesystem::path ToNativePath(std::u16string_view path) { return ToWide(path); }
+
+std::u16string FromNativePath(const std::filesystem::path& path) { return FromWide(path.native()); }
+
+std::optional<File> File::Open(std::u16string_view path, Access access, Sharing sharing) {
+  const DWORD rights = access == Access::Read    ? GENERIC_READ
+                       : access == Access::Write ? GENERIC_WRITE
+                                                 : 0;
+  const DWORD shared = FILE_SHARE_READ | (sharing == Sharing::ReadAndWrite ? FILE_SHARE_WRITE : 0);
+  return OpenRegularFile(path, rights, shared, OPEN_EXISTING);
+}
+
+std::optional<File> File::Create(std::u16string_view path) {
+  return OpenRegularFile(path, GENERIC_WRITE, 0, CREATE_ALWAYS);
+}
+
+File::~File() {
+  if (m_handle != kNoHandle) CloseHandle(AsHandle(m_handle));
+}
+
+std::optional<uint64_t> File::Size() const {
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(AsHandle(m_handle), &size)) return std::nullopt;
+  return size.QuadPart;
+}
+
+size_t File::ReadSome(uint64_t offset, std::span<uint8_t> buffer) const {
+  OVERLAPPED position = {};
+  position.Offset = static_cast<DWORD>(offset);
+  position.OffsetHigh = static_cast<DWORD>(offset >> 32);
+  DWORD count = 0;
+  return ReadFile(AsHandle(m_handle), buffer.data(), OneTransfer(buffer.size()), &count, &position)
+             ? count
+             : 0;
+}
+
+size_t File::WriteSome(std::span<const uint8_t> bytes) {
+  DWORD count = 0;
+  return WriteFile(AsHandle(m_handle), bytes.data(), OneTransfer(bytes.size()), &count, nullptr)
+             ? count
+             : 0;
+}
+
+bool RemoveFile(std::u16string_view path) { return DeleteFileW(ToWide(path).c_str()); }
+
+std::optional<std::u16string> TempFolder() {
+  wchar_t path[MAX_PATH + 1];
+  const DWORD length = GetTempPathW(std::size(path), path);
+  if (length == 0 || length > MAX_PATH) return std::nullopt;
+  return FromWide(path);
+}
+
+std::optional<std::u16string> CreateUniqueFile(std::u16string_view folder,
+                                               std::u16string_view prefix) {
+  wchar_t path[MAX_PATH];
+  if (!GetTempFileNameW(ToWide(folder).c_str(), ToWide(prefix).c_str(), 0, path)) {
+    return std::nullopt;
+  }
+  return FromWide(path);
+}
+
+}  // namespace vyr::platform

@@ -1,0 +1,66 @@
+#include "platform/system.h"
+
+#include <windows.h>
+
+#include <bit>
+#include <new>
+#include <vector>
+
+#include "platform/text.h"
+#include "platform/windows/wide_text.h"
+
+namespace vyr::platform {
+
+uint32_t LastError() { return GetLastError(); }
+
+std::string ErrorText(uint32_t code) {
+  char text[512];
+  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                      nullptr, code, 0, text, sizeof text, nullptr);
+  return {text, length};
+}
+
+void WriteDebugOutput(const char* text) { OutputDebugStringA(text); }
+
+std::optional<std::string> ToCodePage(std::u16string_view text, CodePage codePage) {
+  const UINT page = codePage == CodePage::Ansi ? GetACP() : GetOEMCP();
+  // The call below refuses its own flag on a system that is set to UTF-8.
+  if (page == CP_UTF8 || text.empty()) return ToUtf8(text);
+
+  constexpr size_t kMostBytesPerUnit = 4;
+  const std::wstring wide = ToWide(text);
+  std::string narrow(wide.size() * kMostBytesPerUnit, '\0');
+  BOOL replaced = FALSE;
+  narrow.resize(WideCharToMultiByte(page, WC_NO_BEST_FIT_CHARS, wide.data(), wide.size(),
+                                    narrow.data(), narrow.size(), nullptr, &replaced));
+  if (narrow.empty() || replaced) return std::nullopt;
+  return narrow;
+}
+
+std::optional<uint64_t> AvailablePageFileBytes() {
+  MEMORYSTATUSEX status = {};
+  status.dwLength = sizeof status;
+  if (!GlobalMemoryStatusEx(&status)) return std::nullopt;
+  return status.ullAvailPageFile;
+}
+
+ProcessorCountResult CountLogicalProcessors(uint32_t& count) try {
+  const auto query =
+      reinterpret_cast<decltype(&GetLogicalProcessorInformation)>(reinterpret_cast<void*>(
+          GetProcAddress(GetModuleHandleW(L"kernel32"), "GetLogicalProcessorInformation")));
+  if (!query) return ProcessorCountResult::NoSuchFunction;
+
+  std::vector<SYSTEM_LOGICAL_PROCESSOR_INFORMATION> records;
+  for (DWORD size = 0; !query(records.data(), &size); records.resize(size / sizeof records[0])) {
+    if (GetLastError() != ERROR_INSUFFICIENT_BUFFER) return ProcessorCountResult::Failed;
+  }
+  count = 0;
+  for (const auto& record : records) {
+    if (record.Relationship == RelationProcessorCore) count += std::popcount(record.ProcessorMask);
+  }
+  return ProcessorCountResult::Ok;
+} catch (const std::bad_alloc&) {
+  return ProcessorCountResult::OutOfMemory;
+}
+
+}  // namespace vyr::platform

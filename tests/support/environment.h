@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vyr::test {
+
+// Sets a variable for this process, the libraries it loads and the programs it starts.
+void SetEnvironment(std::string_view name, std::u16string_view value);
+
+// A fresh, empty folder that is removed with everything in it.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder();
+
+  const std::u16string& Path() const { return m_path; }
+  std::u16string PathOf(std::u16string_view name) const;
+
+  // Writes a file into the folder and answers its path; throws when that fails.
+  std::u16string Write(std::u16string_view name, std::span<const uint8_t> bytes) const;
+  std::u16string Write(std::u16string_view name, std::string_view text) const;
+
+ private:
+  std::u16string m_path;
+};
+
+// Gives the process a temporary folder of its own and, on POSIX, an empty registry.
+// Every test program, replay and benchmark runs inside one.
+class Sandbox {
+ public:
+  Sandbox();
+
+ private:
+  ScratchFolder m_folder;
+};
+
+}  // namespace vyr::test

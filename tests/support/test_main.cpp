@@ -1,0 +1,9 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/environment.h"
+
+int main(int argc, char** argv) {
+  testing::InitGoogleMock(&argc, argv);
+  const vyr::test::Sandbox sandbox;
+  return RUN_ALL_TESTS();
+}
