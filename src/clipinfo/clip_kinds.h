@@ -2,14 +2,16 @@
 
 #include <cstdint>
 
+#include "abi/fourcc.h"
+
 namespace vyr {
 
-// What a clip file is, by its extension. The values are four-character codes.
-enum class MediaFileKind : uint32_t {
+// What a clip file is, by its extension.
+enum class MediaFileKind : FourCC {
   kNone = 0,
-  kMp4 = 0x4D503420,   // 'MP4 '
-  kJpeg = 0x4A504547,  // 'JPEG'
-  kPzm = 0x505A4D20,   // 'PZM ', a RAW movie
+  kMp4 = BoxCode("MP4 "),
+  kJpeg = BoxCode("JPEG"),
+  kPzm = BoxCode("PZM "),  // a RAW movie
 };
 
 // The major brand of a movie.

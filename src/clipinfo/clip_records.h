@@ -49,7 +49,7 @@ struct BasicMediaInfo {
 
   HeapBuffer entryBytes;  // the sample entry as stored
   int32_t trackIndex = -1;
-  uint32_t formatCode = 0;  // four-character code of the sample entry
+  FourCC formatCode = 0;  // of the sample entry
   uint32_t timeScale = 0;
   uint32_t sampleDelta = 0;  // duration of the first sample
   uint32_t sampleCount = 0;
@@ -201,7 +201,7 @@ inline constexpr uint32_t kStillColorSpaceAdobeRgb = 2;
 // The picture of a JPEG still.
 struct BasicStillInfo {
   bool present = false;
-  uint32_t formatCode = 0;  // 'jpeg'
+  FourCC formatCode = 0;  // 'jpeg'
   uint32_t width = 0;
   uint32_t height = 0;
   uint32_t colorSpace = 0;      // one of the codes above, or any other value as read

@@ -1,40 +1,32 @@
 #pragma once
 
-// The module's side of the image library: loading it, and holding references to its objects.
+// The module's side of the image library: loading it, and getting objects from it.
 
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "abi/image_library.h"
+#include "foundation/com_ptr.h"
 
 namespace vyr {
-
-struct JqvReleaser {
-  void operator()(jqv::IObject* object) const { object->Release(); }
-};
-
-// One reference to an object of the library.
-template <class Interface>
-using JqvRef = std::unique_ptr<Interface, JqvReleaser>;
 
 // Loads the library from `libraryFolder` and makes the process-wide factory, unless that is done
 // already. A failure is traced and may be tried again. Safe on any thread.
 bool LoadImageLibrary(const std::u16string& libraryFolder);
 
 // A reference to the factory; null while the library is not loaded.
-JqvRef<jqv::IFactory> AcquireImageFactory();
+ComPtr<jqv::IFactory> AcquireImageFactory();
 
 // Calls an operation whose last parameter receives an object; null when it fails.
 //   auto decoder = JqvCreate<jqv::IDecoder>(*factory, &jqv::IFactory::CreateDecoder);
 template <class Interface, class Owner, class Operation, class... Arguments>
-JqvRef<Interface> JqvCreate(Owner& owner, Operation operation, Arguments... arguments) {
+ComPtr<Interface> JqvCreate(Owner& owner, Operation operation, Arguments... arguments) {
   Interface* object = nullptr;
   if ((owner.*operation)(arguments..., &object) != jqv::kOk) return nullptr;
-  return JqvRef<Interface>(object);
+  return ComPtr<Interface>(object);
 }
 
 // The bytes of a document's raw block; nothing when it is missing or empty.

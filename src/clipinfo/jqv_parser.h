@@ -50,7 +50,7 @@ class HulJQVParser {
 class HulJQVParser_Impl final : public HulJQVParser {
  public:
   // Lists the document's metadata items.
-  HulJQVParser_Impl(JqvRef<jqv::IFactory> factory, JqvRef<jqv::IDocument> document);
+  HulJQVParser_Impl(ComPtr<jqv::IFactory> factory, ComPtr<jqv::IDocument> document);
 
   bool GetItems(std::vector<JQVMetadataItem>& items) const override;
   size_t GetItemCount() const override;
@@ -75,10 +75,10 @@ class HulJQVParser_Impl final : public HulJQVParser {
 
  private:
   // A holder with the value at `path`, when that is of the given type.
-  JqvRef<jqv::IValue> Query(const char16_t* path, jqv::ValueType type) const;
+  ComPtr<jqv::IValue> Query(const char16_t* path, jqv::ValueType type) const;
 
-  JqvRef<jqv::IFactory> m_factory;
-  JqvRef<jqv::IDocument> m_document;
+  ComPtr<jqv::IFactory> m_factory;
+  ComPtr<jqv::IDocument> m_document;
   std::vector<JQVMetadataItem> m_items;
 };
 
