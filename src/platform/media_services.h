@@ -10,6 +10,10 @@ class MediaServices {
   ~MediaServices();
   MediaServices(const MediaServices&) = delete;
   MediaServices& operator=(const MediaServices&) = delete;
+
+ private:
+  [[maybe_unused]] bool m_comStarted = false;
+  [[maybe_unused]] bool m_mediaStarted = false;
 };
 
 }  // namespace vyr::platform
