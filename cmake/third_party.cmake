@@ -1,5 +1,5 @@
 # Third-party libraries, under the same names in every build:
-# third_party::avcodec, ::avutil, ::jpeg, ::lcms2 and ::eigen.
+# third_party::avcodec, ::avutil, ::jpeg, ::lcms2, ::z and ::eigen.
 
 if(WIN32)
   # scripts/lib/windows_libraries.sh leaves static libraries here.
@@ -23,6 +23,10 @@ target_link_libraries(third_party::avcodec INTERFACE third_party::avutil)
 if(WIN32)
   target_link_libraries(third_party::avutil INTERFACE bcrypt)
 endif()
+
+# Debian has zlib for both builds.
+add_library(third_party::z INTERFACE IMPORTED)
+target_link_libraries(third_party::z INTERFACE z)
 
 find_path(EIGEN_INCLUDE_DIR Eigen/Core PATHS /usr/include/eigen3 REQUIRED)
 add_library(third_party::eigen INTERFACE IMPORTED)

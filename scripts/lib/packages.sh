@@ -2,10 +2,10 @@
 
 BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config binutils-mingw-w64-x86-64 googletest ffmpeg
-  libavcodec-dev libavutil-dev libeigen3-dev libjpeg62-turbo-dev liblcms2-dev
+  libavcodec-dev libavutil-dev libeigen3-dev libjpeg62-turbo-dev liblcms2-dev zlib1g-dev
 )
 WINDOWS_PACKAGES=(
-  g++-mingw-w64-x86-64-posix make nasm dpkg-dev xz-utils wine wine64
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev make nasm dpkg-dev xz-utils wine wine64
   gstreamer1.0-libav gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
 TEST_PACKAGES=(clang-format-14 libxml2-utils)

@@ -10,7 +10,8 @@ namespace vyr::decoder {
 // never are a power of two apart, which would put a block's rows into one set of the cache.
 class PicturePool {
  public:
-  // What AVCodecContext::get_buffer2 must do; safe on any thread. The pictures may outlive the pool.
+  // What AVCodecContext::get_buffer2 must do; safe on any thread. The pictures may outlive the
+  // pool.
   int Allocate(AVCodecContext& context, AVFrame& frame);
 
  private:

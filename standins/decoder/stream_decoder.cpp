@@ -76,7 +76,8 @@ void StreamDecoder::WatchLog(void* source, int level, const char* format, va_lis
   if (!fromCodec || context->get_buffer2 != GetBuffer) {
     av_log_default_callback(source, level, format, arguments);
   } else if (std::string_view(format).starts_with("concealing")) {
-    static_cast<StreamDecoder*>(context->opaque)->m_damage.NoteConcealment(context->reordered_opaque);
+    static_cast<StreamDecoder*>(context->opaque)
+        ->m_damage.NoteConcealment(context->reordered_opaque);
   }
 }
 
@@ -117,10 +118,9 @@ size_t StreamDecoder::Parse(std::span<const uint8_t> bytes) {
   m_paddedInput.resize(bytes.size() + AV_INPUT_BUFFER_PADDING_SIZE);
   uint8_t* unit = nullptr;
   int unitSize = 0;
-  const int taken =
-      av_parser_parse2(m_parser.get(), m_parserContext.get(), &unit, &unitSize,
-                       m_paddedInput.data(), static_cast<int>(bytes.size()), AV_NOPTS_VALUE,
-                       AV_NOPTS_VALUE, 0);
+  const int taken = av_parser_parse2(m_parser.get(), m_parserContext.get(), &unit, &unitSize,
+                                     m_paddedInput.data(), static_cast<int>(bytes.size()),
+                                     AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
   if (unitSize > 0) Decode({unit, static_cast<size_t>(unitSize)});
   return taken;
 }

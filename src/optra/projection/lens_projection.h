@@ -120,7 +120,8 @@ class LensProjection {
 
   static Real Distortion(const EyeOptics& eye, Real rho) {
     const double(&c)[6] = eye.distortion;
-    return 1 + rho * (c[0] + rho * (c[1] + rho * (c[2] + rho * (c[3] + rho * (c[4] + rho * c[5])))));
+    return 1 +
+           rho * (c[0] + rho * (c[1] + rho * (c[2] + rho * (c[3] + rho * (c[4] + rho * c[5])))));
   }
 
   static Real Weigh(const Fade& fade, Real value) {

@@ -12,6 +12,7 @@ namespace vyr {
 std::unique_ptr<KroOptraCoordTransformer> CreateCoordTransformer(EProjection id);
 
 // A projection function for single points: it sets the model that the record names up anew.
-EOptraResult TransformByProjectionId(const OPTRA_T& record, SourcePoint& point, int column, int row);
+EOptraResult TransformByProjectionId(const OPTRA_T& record, SourcePoint& point, int column,
+                                     int row);
 
 }  // namespace vyr

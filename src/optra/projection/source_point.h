@@ -28,7 +28,9 @@ struct BasicPointRow {
   Float* weight;
 
   // The floats that a row of `width` points takes, and the row that lies in them.
-  static size_t StorageSize(int width) { return 3 * (static_cast<size_t>(width) + kPointRowPadding); }
+  static size_t StorageSize(int width) {
+    return 3 * (static_cast<size_t>(width) + kPointRowPadding);
+  }
   static BasicPointRow In(Float* storage, int width) {
     const size_t length = StorageSize(width) / 3;
     return {storage, storage + length, storage + 2 * length};

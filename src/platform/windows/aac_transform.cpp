@@ -90,7 +90,8 @@ class MediaFoundationAacTransform final : public AacTransform {
         MFAudioFormat_AAC,
         {{MF_MT_AUDIO_SAMPLES_PER_SECOND, sampleRate}, {MF_MT_AUDIO_NUM_CHANNELS, channels}}, type);
     if (SUCCEEDED(result)) {
-      result = type->SetBlob(MF_MT_USER_DATA, userData.data(), static_cast<UINT32>(userData.size()));
+      result =
+          type->SetBlob(MF_MT_USER_DATA, userData.data(), static_cast<UINT32>(userData.size()));
     }
     return FAILED(result) ? result : m_transform->SetInputType(m_inputId, type.Get(), 0);
   }
@@ -110,8 +111,9 @@ class MediaFoundationAacTransform final : public AacTransform {
     MFT_OUTPUT_STREAM_INFO outputInfo{};
     HRESULT result = m_transform->GetInputStreamInfo(m_inputId, &inputInfo);
     if (SUCCEEDED(result)) result = m_transform->GetOutputStreamInfo(m_outputId, &outputInfo);
-    output = {
-        .flags = outputInfo.dwFlags, .size = outputInfo.cbSize, .alignment = outputInfo.cbAlignment};
+    output = {.flags = outputInfo.dwFlags,
+              .size = outputInfo.cbSize,
+              .alignment = outputInfo.cbAlignment};
     return result;
   }
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+namespace vyr::host_tool {
+
+// The file that swallows what is written to it; each system's main.cpp names it.
+extern const char kNullDevice[];
+
+// Takes standard output for the result alone. From then on, what the module prints there goes to
+// standard error when `verbose`, and otherwise nowhere.
+class ResultStream {
+ public:
+  explicit ResultStream(bool verbose);
+  ResultStream(const ResultStream&) = delete;
+  ResultStream& operator=(const ResultStream&) = delete;
+  ~ResultStream();
+
+  // Throws when the text cannot be written.
+  void Print(std::string_view text);
+
+ private:
+  int m_descriptor;
+};
+
+// Shows how far long work has come, when standard error is a terminal. While it lives, an interrupt
+// makes the next Advance throw, so that the work is cleared away in order.
+class Progress {
+ public:
+  Progress(const char* unit, int64_t total);
+  Progress(const Progress&) = delete;
+  Progress& operator=(const Progress&) = delete;
+  ~Progress();
+
+  void Advance(int64_t amount);
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  const char* m_unit;
+  int64_t m_total;
+  int64_t m_done = 0;
+  int m_shownLength = 0;
+  Clock::time_point m_shownAt = Clock::now();
+};
+
+}  // namespace vyr::host_tool

@@ -1,0 +1,15 @@
+#include <vector>
+
+#include "platform/text.h"
+#include "platform/windows/wide_text.h"
+#include "tools/vyr_host/console.h"
+#include "tools/vyr_host/run.h"
+
+const char vyr::host_tool::kNullDevice[] = "NUL";
+
+int wmain(int argc, wchar_t** argv) {
+  std::vector<std::string> words;
+  for (int i = 1; i < argc; ++i)
+    words.push_back(vyr::platform::ToUtf8(vyr::platform::FromWide(argv[i])));
+  return vyr::host_tool::Run(words);
+}
