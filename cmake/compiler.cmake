@@ -10,6 +10,9 @@ find_program(CMAKE_CXX_COMPILER_LAUNCHER ccache)
 
 # No fused multiply-add: a picture must not depend on the instruction set that made it.
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-restrict)  # GCC 12 sees an overlap in "text" + std::string.
+endif()
 
 if(WIN32)
   set(VYR_OS windows)
