@@ -35,6 +35,12 @@ static_assert(offsetof(TncProfile, bytes) == 16);
 static_assert(offsetof(TncProfile, interfaceVersion) == 272);
 static_assert(sizeof(TncProfile) == 352);
 
+// The length that a profile states in its first four bytes, big-endian.
+inline uint32_t IccProfileSize(const void* profile) {
+  const auto* bytes = static_cast<const uint8_t*>(profile);
+  return uint32_t{bytes[0]} << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
+}
+
 // An interleaved RGB picture of 8 bits a channel.
 struct TncPixmap {
   uint32_t recordVersion = 0x00030001;

@@ -5,14 +5,13 @@
 #include <array>
 #include <cstdint>
 
+#include "abi/image_memory.h"
+
 namespace vyr {
 
-// These cross the boundary in both directions, so their fields and the order of their virtual
-// operations are part of it: the library reads its settings from the engine that it is given, and
-// the engine reads the image objects that the library's allocator makes.
+// The library reads the calibration and the settings from the engine that it is given, through
+// this interface's virtual operations.
 class KroOptraIF;
-class KroImageObject;
-class KroMemoryAllocator;
 
 }  // namespace vyr
 

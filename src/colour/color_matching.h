@@ -37,8 +37,9 @@ ColorMatchingResult InitColorMatching(const std::u16string& libraryPath,
                                       const std::u16string& firstProfilePath,
                                       const std::u16string& secondProfilePath);
 
-// Matches a picture of three 8-bit channels from `sourceProfile` to the first profile, from any
-// thread. `dst` gets the shape of `src`, and holds a picture only when the answer is kOk.
+// Matches a picture of three 8-bit channels, without gaps between its rows, from `sourceProfile` to
+// the first profile, from any thread. `dst` gets the shape of `src`, and holds a picture only when
+// the answer is kOk.
 ColorMatchingResult MatchImageColors(const RGBImageDesc& src,
                                      std::span<const uint8_t> sourceProfile, RGBImageDesc& dst);
 

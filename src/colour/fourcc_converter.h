@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "abi/fourcc.h"
+
 namespace vyr {
 
 // Repacks whole frames from the engine's working format into the host's, on threads of its own.
@@ -28,7 +30,7 @@ class CThConvertFourCC {
 
   // Accepts 'v216' to 'v210', and 'R24P' to 'xrgb' (which is written bottom-up). Any other pair
   // answers false and leaves the converter unconfigured.
-  bool Configure(uint32_t srcFourCC, uint32_t dstFourCC);
+  bool Configure(FourCC srcFourCC, FourCC dstFourCC);
 
   // Converts one frame whose source rows follow each other without gaps. The bytes of a
   // destination row beyond its last pixel are cleared. False, with nothing written, without

@@ -33,6 +33,12 @@ class ClosedLibraryRecord {
     return found == m_exports.end() ? nullptr : reinterpret_cast<Function>(found->second);
   }
 
+  // The same, for a pointer that already has the type.
+  template <typename Function>
+  void Bind(Function& function, std::string_view name) const {
+    function = Export<Function>(name);
+  }
+
  private:
   std::u16string m_path;
   std::optional<platform::Library> m_module;
