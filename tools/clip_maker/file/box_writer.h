@@ -19,42 +19,19 @@ class ByteWriter {
   ByteWriter& U64(uint64_t value) { return Number(value, 8); }
 
   // The low `size` bytes of the value.
-  ByteWriter& Number(uint64_t value, size_t size) {
-    while (size-- > 0) m_bytes.push_back(static_cast<uint8_t>(value >> (8 * size)));
-    return *this;
-  }
-
-  ByteWriter& Zeros(size_t count) {
-    m_bytes.resize(m_bytes.size() + count);
-    return *this;
-  }
-
-  ByteWriter& Add(ByteView bytes) {
-    m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
-    return *this;
-  }
+  ByteWriter& Number(uint64_t value, size_t size);
+  ByteWriter& Zeros(size_t count);
+  ByteWriter& Add(ByteView bytes);
 
   // The characters alone, without a terminating zero.
-  ByteWriter& Text(std::string_view text) {
-    for (const char character : text) U8(static_cast<uint8_t>(character));
-    return *this;
-  }
-
-  // The text, filled up with zeros to `size` bytes.
-  ByteWriter& Text(std::string_view text, size_t size) {
-    text = text.substr(0, size);
-    return Text(text).Zeros(size - text.size());
-  }
+  ByteWriter& Text(std::string_view text);
+  // The text, cut or filled up with zeros to `size` bytes.
+  ByteWriter& Text(std::string_view text, size_t size);
 
   // A box of the ISO base media format: size, four-character type, payload.
-  ByteWriter& Box(std::string_view type, ByteView payload) {
-    return U32(payload.size() + 8).Text(type).Add(payload);
-  }
-
+  ByteWriter& Box(std::string_view type, ByteView payload);
   // A box whose payload follows a word of version (top byte) and flags.
-  ByteWriter& FullBox(std::string_view type, ByteView payload, uint32_t versionAndFlags = 0) {
-    return Box(type, ByteWriter().U32(versionAndFlags).Add(payload));
-  }
+  ByteWriter& FullBox(std::string_view type, ByteView payload, uint32_t versionAndFlags = 0);
 
   size_t Size() const { return m_bytes.size(); }
   operator ByteView() const { return m_bytes; }
