@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <cstring>
 
-namespace vyr {
+#include "foundation/pixel_format.h"
 
-// The engine's codes for the formats it works in.
-enum class PackedFormat : int32_t { Rgb24 = 0, Rgb48 = 1, Yuy2 = 2, V210 = 3, V216 = 4 };
+namespace vyr {
 
 struct ImageBuffer {
   size_t GetByteSize() const { return size_t{height} * rowBytes; }
@@ -33,7 +32,7 @@ class KroImageBase {
 
 class CPackedImage : public KroImageBase {
  public:
-  PackedFormat GetFormat() const { return m_format; }
+  EPixelFormat GetFormat() const { return m_format; }
   uint32_t GetWidth() const { return m_buffer.width; }
   uint32_t GetHeight() const { return m_buffer.height; }
   uint32_t GetRowBytes() const { return m_buffer.rowBytes; }
@@ -51,16 +50,16 @@ class CPackedImage : public KroImageBase {
   void SetRowBytes(uint32_t rowBytes) { m_buffer.rowBytes = rowBytes; }
 
  protected:
-  CPackedImage(PackedFormat format, uint32_t width, uint32_t height, uint32_t rowBytes)
+  CPackedImage(EPixelFormat format, uint32_t width, uint32_t height, uint32_t rowBytes)
       : m_format(format), m_buffer{.width = width, .height = height, .rowBytes = rowBytes} {}
 
  private:
-  PackedFormat m_format;
+  EPixelFormat m_format;
   ImageBuffer m_buffer;
 };
 
 // A coordinate beyond the picture, so also a negative one, takes the last column or row.
-template <PackedFormat kFormat, typename Component>
+template <EPixelFormat kFormat, typename Component>
 class CPackedImageRgb final : public CPackedImage {
  public:
   CPackedImageRgb(uint32_t width, uint32_t height, uint32_t rowBytes)
@@ -98,7 +97,7 @@ struct YuvLevels {
   int32_t chromaMax = 0;
 };
 
-template <PackedFormat kFormat>
+template <EPixelFormat kFormat>
 class CPackedImageYuv final : public CPackedImage {
  public:
   CPackedImageYuv(uint32_t width, uint32_t height, uint32_t rowBytes, const YuvLevels& levels,
@@ -113,10 +112,10 @@ class CPackedImageYuv final : public CPackedImage {
   bool m_isSource;
 };
 
-using CPackedImage_8bitRGB = CPackedImageRgb<PackedFormat::Rgb24, uint8_t>;
-using CPackedImage_16bitRGB = CPackedImageRgb<PackedFormat::Rgb48, uint16_t>;
-using CPackedImage_YUY2 = CPackedImageYuv<PackedFormat::Yuy2>;
-using CPackedImage_v210 = CPackedImageYuv<PackedFormat::V210>;
-using CPackedImage_v216 = CPackedImageYuv<PackedFormat::V216>;
+using CPackedImage_8bitRGB = CPackedImageRgb<EPixelFormat::kRgb24, uint8_t>;
+using CPackedImage_16bitRGB = CPackedImageRgb<EPixelFormat::kRgb48, uint16_t>;
+using CPackedImage_YUY2 = CPackedImageYuv<EPixelFormat::kYuy2>;
+using CPackedImage_v210 = CPackedImageYuv<EPixelFormat::kV210>;
+using CPackedImage_v216 = CPackedImageYuv<EPixelFormat::kV216>;
 
 }  // namespace vyr

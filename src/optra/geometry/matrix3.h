@@ -1,12 +1,11 @@
 // Rotations of viewing directions: x to the right, y up, the optical axis along -z.
 #pragma once
 
-#include <array>
 #include <numbers>
 
-namespace vyr {
+#include "clipinfo/optra_record.h"
 
-using Matrix3x3 = std::array<double, 9>;  // Row by row.
+namespace vyr {
 
 constexpr double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
 

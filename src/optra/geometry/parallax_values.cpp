@@ -6,9 +6,6 @@
 namespace vyr {
 namespace {
 
-constexpr double kMaxOffset = 1'000'000;  // Nanometres.
-constexpr double kMaxAngle = 5000;        // 1/1000 degree.
-
 struct ParallaxField {
   double ParallaxCalibParam::*value;
   double OPTRA_T::*field;
@@ -16,14 +13,14 @@ struct ParallaxField {
 };
 
 constexpr ParallaxField kParallaxFields[] = {
-    {&ParallaxCalibParam::left_eye_x0, &OPTRA_T::left_eye_x0, kMaxOffset},
-    {&ParallaxCalibParam::left_eye_y0, &OPTRA_T::left_eye_y0, kMaxOffset},
-    {&ParallaxCalibParam::right_eye_x0, &OPTRA_T::right_eye_x0, kMaxOffset},
-    {&ParallaxCalibParam::right_eye_y0, &OPTRA_T::right_eye_y0, kMaxOffset},
-    {&ParallaxCalibParam::left_eye_lambda, &OPTRA_T::left_eye_lambda, kMaxAngle},
-    {&ParallaxCalibParam::left_eye_psi, &OPTRA_T::left_eye_psi, kMaxAngle},
-    {&ParallaxCalibParam::right_eye_lambda, &OPTRA_T::right_eye_lambda, kMaxAngle},
-    {&ParallaxCalibParam::right_eye_psi, &OPTRA_T::right_eye_psi, kMaxAngle},
+    {&ParallaxCalibParam::left_eye_x0, &OPTRA_T::left_eye_x0, kMaxEyeOffset},
+    {&ParallaxCalibParam::left_eye_y0, &OPTRA_T::left_eye_y0, kMaxEyeOffset},
+    {&ParallaxCalibParam::right_eye_x0, &OPTRA_T::right_eye_x0, kMaxEyeOffset},
+    {&ParallaxCalibParam::right_eye_y0, &OPTRA_T::right_eye_y0, kMaxEyeOffset},
+    {&ParallaxCalibParam::left_eye_lambda, &OPTRA_T::left_eye_lambda, kMaxEyeAngle},
+    {&ParallaxCalibParam::left_eye_psi, &OPTRA_T::left_eye_psi, kMaxEyeAngle},
+    {&ParallaxCalibParam::right_eye_lambda, &OPTRA_T::right_eye_lambda, kMaxEyeAngle},
+    {&ParallaxCalibParam::right_eye_psi, &OPTRA_T::right_eye_psi, kMaxEyeAngle},
 };
 
 }  // namespace
@@ -46,8 +43,8 @@ bool ValidateParallaxValues(const ParallaxCalibParam& values) {
 
 bool ValidateOptraParam(const OPTRA_T& record) {
   return ValidateParallaxValues(GetParallaxValues(record)) &&
-         std::abs(record.left_eye_roll) <= kMaxAngle &&
-         std::abs(record.right_eye_roll) <= kMaxAngle;
+         std::abs(record.left_eye_roll) <= kMaxEyeAngle &&
+         std::abs(record.right_eye_roll) <= kMaxEyeAngle;
 }
 
 }  // namespace vyr

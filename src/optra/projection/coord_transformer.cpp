@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include "optra/geometry/derive_geometry.h"
-#include "optra/geometry/matrix3.h"
 #include "optra/projection/lens_projection.h"
 #include "optra/projection/scalar_lanes.h"
 
 namespace vyr {
 namespace {
 
-constexpr double kUnitMagnification = 16384;
 constexpr double kPerCent = 100;
 constexpr Fade kLensMaskFade = {.inner = 0.908, .outer = 0.93};
 
@@ -106,8 +104,7 @@ EyeOptics KroOptraCoordTransformer::MakeOptics(EEye eye) const {
       .shade = ShadeOf(r, m_traits.shadeMargin),
       .lensMask = m_traits.lensMask && r.lens_mask == 1 ? kLensMaskFade : Fade{},
       .field = m_traits.field,
-      .distortion = {r.distortion_coeff1, r.distortion_coeff2, r.distortion_coeff3,
-                     r.distortion_coeff4, r.distortion_coeff5, r.distortion_coeff6},
+      .distortion = {},
       .scaleX = fields.magnifyX / kUnitMagnification * r.radius_90,
       .scaleY = fields.magnifyY / kUnitMagnification * r.radius_90,
       .centreX = (r.AOV_input_width * 0.5 + fields.axisX) / r.pixel_pitch,
@@ -117,7 +114,7 @@ EyeOptics KroOptraCoordTransformer::MakeOptics(EEye eye) const {
   };
   std::ranges::copy(fields.rotation, optics.rotation);
   std::ranges::copy(fields.maskRotation, optics.maskRotation);
-  for (double& coefficient : optics.distortion) coefficient /= kPerCent;
+  std::ranges::transform(kDistortionFields, optics.distortion, [&r](auto field) { return r.*field / kPerCent; });
   return optics;
 }
 

@@ -126,6 +126,20 @@ class KroOptraCoordTransformer_2_32g_projection final
 
 }  // namespace
 
+EProjection ProjectionFor(EOutputMode mode, LensType lensType) {
+  const bool screenLens = lensType == LensType::kDualScreen;
+  switch (mode) {
+    case EOutputMode::kSingleEquirect:
+      return EProjection::kSingleEquirect;
+    case EOutputMode::kSinglePerspective:
+      return EProjection::kSinglePerspective;
+    case EOutputMode::kDualPerspective:
+      return screenLens ? EProjection::kScreenLensPerspective : EProjection::kDualPerspective;
+    default:
+      return screenLens ? EProjection::kScreenLensEquirect : EProjection::kDualEquirect;
+  }
+}
+
 std::unique_ptr<KroOptraCoordTransformer> CreateCoordTransformer(EProjection id) {
   switch (id) {
     case EProjection::kDualEquirect:

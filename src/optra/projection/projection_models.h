@@ -3,10 +3,14 @@
 
 #include <memory>
 
+#include "clipinfo/clip_kinds.h"
 #include "optra/geometry/projection_id.h"
 #include "optra/projection/coord_transformer.h"
 
 namespace vyr {
+
+// The model that renders an output mode (other than the pass-through) for a lens.
+EProjection ProjectionFor(EOutputMode mode, LensType lensType);
 
 // The model of that number, still to be set up; null for an unknown number.
 std::unique_ptr<KroOptraCoordTransformer> CreateCoordTransformer(EProjection id);
