@@ -30,6 +30,11 @@ enum class LensType : uint32_t {
   kSingle = 101,
 };
 
+// The dual lenses whose picture is shown as it is, not on a virtual screen.
+constexpr bool IsDualFisheye(LensType lens) {
+  return lens == LensType::kDualWide || lens == LensType::kDualCompact;
+}
+
 // The maker's identifier of a camera model; 0 is "not recognised".
 using CameraModelId = uint32_t;
 

@@ -15,16 +15,9 @@ bool IsPlausible(const ClipOptics& clip) {
 }
 
 // An equirectangular eye is square.
-bool FitsLayout(EOutputMode mode, PictureSize size, ELayout layout) {
-  if (mode != EOutputMode::kSingleEquirect && mode != EOutputMode::kDualEquirect) return true;
-  if (IsLayoutOf(EOutputMode::kDualEquirect, layout)) return size.width == 2 * size.height;
-  return IsLayoutOf(EOutputMode::kSingleEquirect, layout) && size.width == size.height;
-}
-
-std::unique_ptr<KroOptraCoordTransformer> SetUpModel(const OPTRA_T& record) {
-  auto model = CreateCoordTransformer(EProjection{record.tf_mode});
-  if (model) model->SetParams(record);
-  return model;
+bool FitsMode(EOutputMode mode, PictureSize size) {
+  if (mode == EOutputMode::kDualEquirect) return size.width == 2 * size.height;
+  return mode != EOutputMode::kSingleEquirect || size.width == size.height;
 }
 
 }  // namespace
@@ -70,8 +63,10 @@ bool KroOptraCore::SetCalibParamOverride(const ParallaxCalibParam& values) {
 }
 
 bool KroOptraCore::SetOutputSettings(EOutputMode mode, PictureSize size, ELayout layout) {
-  if (mode == EOutputMode::kPassThrough && GetLensType() == LensType::kDualScreen) return false;
-  if (!IsUsableSize(size) || !FitsLayout(mode, size, layout)) return false;
+  const bool suits = mode == EOutputMode::kPassThrough
+                         ? IsDualFisheye(GetLensType()) || GetLensType() == LensType::kSingle
+                         : IsLayoutOf(mode, layout);
+  if (!suits || !IsUsableSize(size) || !FitsMode(mode, size)) return false;
   Change(m_settings.output, size);
   Change(m_settings.mode, mode);
   Change(m_settings.layout, layout);
@@ -105,11 +100,15 @@ bool KroOptraCore::Fill(KroCoordinateFullMap& map) {
   if (m_settings.mode == EOutputMode::kPassThrough) {
     return setupCoordMap(map, m_working, m_pool, GetProjectionFunction());
   }
+  return PrepareCreator().BuildFullMap(m_pool, map);
+}
+
+const KroOptraMapCreator& KroOptraCore::PrepareCreator() {
   if (!m_creator || !m_creator->IsFor(m_settings.mode, m_settings.layout)) {
     m_creator.emplace(m_settings.mode, m_settings.layout, GetLensType());
   }
   m_creator->SetParams(m_working);
-  return m_creator->BuildFullMap(m_pool, map);
+  return *m_creator;
 }
 
 ProjectionFunction KroOptraCore::GetProjectionFunction() const {
@@ -117,11 +116,12 @@ ProjectionFunction KroOptraCore::GetProjectionFunction() const {
   return GetLensType() == LensType::kSingle ? PassThroughSingle : PassThroughDual;
 }
 
-std::unique_ptr<RowProjector> KroOptraCore::CreateProjector() const {
+std::unique_ptr<RowProjector> KroOptraCore::CreateProjector() {
+  ApplyOptraSettings();
   if (m_settings.mode == EOutputMode::kPassThrough) {
     return std::make_unique<FunctionProjector>(m_working, GetProjectionFunction());
   }
-  return std::make_unique<ModelProjector>(SetUpModel(m_working));
+  return PrepareCreator().CreateProjector();
 }
 
 std::optional<SourcePoint> KroOptraCore::LookupSourcePoint(int column, int row) const {

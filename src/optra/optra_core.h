@@ -41,7 +41,8 @@ class KroOptraCore {
   void SetLensMask(bool on) { Change(m_settings.lensMask, on); }
   PanTiltRoll<int> GetManualAnglesTenths() const { return m_settings.manualTenths; }
 
-  // These refuse, and change nothing for, values out of range and a size that misfits the layout.
+  // These refuse, and change nothing for, values out of range, and a mode that does not suit the lens,
+  // the layout or the size.
   bool SetManualAnglesTenths(const PanTiltRoll<int>& tenths);
   bool SetCalibParamOverride(const ParallaxCalibParam& values);
   bool SetOutputSettings(EOutputMode mode, PictureSize size, ELayout layout);
@@ -58,8 +59,8 @@ class KroOptraCore {
 
   // The map that serves lookups; null when maps are off or there is none.
   const KroCoordinateFullMap* GetMap() const { return m_useMap ? m_fullMap.get() : nullptr; }
-  // Projects by the working record, without the map, until the settings are next applied.
-  std::unique_ptr<RowProjector> CreateProjector() const;
+  // Projects by the current settings, without the map. It serves until the next call or map build.
+  std::unique_ptr<RowProjector> CreateProjector();
 
   // One output pixel, from the map or else from the working record; none when it has no source.
   std::optional<SourcePoint> LookupSourcePoint(int column, int row) const;
@@ -72,7 +73,8 @@ class KroOptraCore {
     setting = value;
   }
 
-  bool FillFullMap();
+  bool Fill(KroCoordinateFullMap& map);
+  const KroOptraMapCreator& PrepareCreator();
   ProjectionFunction GetProjectionFunction() const;
 
   ClipOptics m_clip;

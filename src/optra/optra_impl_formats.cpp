@@ -86,12 +86,8 @@ InputGeometry KroOptraImpl::GetInputSize() const {
 
 bool KroOptraImpl::SetOutputMode(EOutputMode mode, int width, int height, int rowBytes,
                                  ELayout layout) {
-  const LensType lens = m_core.GetLensType();
-  const bool suits = mode == EOutputMode::kPassThrough
-                         ? IsDualFisheye(lens) || lens == LensType::kSingle
-                         : IsLayoutOf(mode, layout);
   const EPixelFormat format = HasViews() ? m_destinationView->GetFormat() : EPixelFormat::kNone;
-  if (!suits || !HoldsRow(rowBytes, format, width)) return false;
+  if (!HoldsRow(rowBytes, format, width)) return false;
   if (!m_core.SetOutputSettings(mode, {width, height}, layout)) return false;
   m_formats.outputRowBytes = rowBytes;
   if (HasViews()) m_formats.outputRowBytes = DestinationAt(nullptr).rowBytes;

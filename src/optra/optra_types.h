@@ -56,7 +56,7 @@ struct PreviewRequest {
 
 enum class ECalibrationSource : int32_t { kNone = 0, kMakerNote = 1, kDefaults = 2 };
 
-// Time spent, in nanosecond ticks of the steady clock, over `count` transforms.
+// Time spent, in ticks of the performance counter, over `count` transforms.
 struct TimingRecord {
   int64_t totalTicks = 0;
   int64_t count = 0;

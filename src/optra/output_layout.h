@@ -36,6 +36,14 @@ struct PictureSize {
   bool operator==(const PictureSize&) const = default;
 };
 
+// Far beyond any camera, and small enough for row bytes to fit an int.
+inline constexpr int kMaxPictureSide = 1 << 16;
+
+constexpr bool IsUsableSize(PictureSize size) {
+  return size.width > 0 && size.width <= kMaxPictureSide && size.height > 0 &&
+         size.height <= kMaxPictureSide;
+}
+
 // Whether `layout` is one of those made for `mode`. The pass-through mode has none of its own.
 constexpr bool IsLayoutOf(EOutputMode mode, ELayout layout) {
   const auto within = [layout](ELayout first, ELayout last) {

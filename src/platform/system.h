@@ -28,6 +28,9 @@ enum class ProcessorCountResult { Ok = 0, NoSuchFunction = 1, OutOfMemory = 2, F
 // Writes the count only on success.
 ProcessorCountResult CountLogicalProcessors(uint32_t& count);
 
+// A steady count of short ticks, for measuring durations against each other.
+std::optional<int64_t> ReadPerformanceCounter();
+
 // What the processor offers and the system lets a program use.
 inline bool HasSse41() { return __builtin_cpu_supports("sse4.1"); }
 inline bool HasAvx2() { return __builtin_cpu_supports("avx2"); }

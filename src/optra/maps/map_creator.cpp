@@ -52,6 +52,10 @@ void KroOptraMapCreator::SetParams(const OPTRA_T& record) {
   if (m_model) m_model->SetParams(record);
 }
 
+std::unique_ptr<RowProjector> KroOptraMapCreator::CreateProjector() const {
+  return m_model ? std::make_unique<ModelProjector>(*m_model) : nullptr;
+}
+
 bool KroOptraMapCreator::BuildFullMap(KroQueueThread& pool, KroCoordinateFullMap& map) const {
   return m_model && setupCoordFullMap(pool, map, ModelProjector(*m_model));
 }

@@ -28,6 +28,9 @@ class KroOptraMapCreator {
   // Sets the model up; call it before a fill.
   void SetParams(const OPTRA_T& record);
 
+  // Projects through the model without a map, until it is next set up; null without a model.
+  std::unique_ptr<RowProjector> CreateProjector() const;
+
   bool BuildFullMap(KroQueueThread& pool, KroCoordinateFullMap& map) const;
   bool BuildMiniMap(KroQueueThread& pool, KroCoordinateMiniMap& map) const;
 

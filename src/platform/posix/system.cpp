@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +16,10 @@ namespace vyr::platform {
 uint32_t LastError() { return errno; }
 
 std::string ErrorText(uint32_t code) { return std::generic_category().message(code) + '\n'; }
+
+std::optional<int64_t> ReadPerformanceCounter() {
+  return std::chrono::steady_clock::now().time_since_epoch().count();
+}
 
 void WriteDebugOutput(const char* text) {
   if (std::getenv("VYR_TRACE")) std::fputs(text, stderr);

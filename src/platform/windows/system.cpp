@@ -20,6 +20,12 @@ std::string ErrorText(uint32_t code) {
   return {text, length};
 }
 
+std::optional<int64_t> ReadPerformanceCounter() {
+  LARGE_INTEGER ticks;
+  if (!QueryPerformanceCounter(&ticks)) return std::nullopt;
+  return ticks.QuadPart;
+}
+
 void WriteDebugOutput(const char* text) { OutputDebugStringA(text); }
 
 std::optional<std::string> ToCodePage(std::u16string_view text, CodePage codePage) {
