@@ -126,9 +126,9 @@ std::unique_ptr<RowProjector> KroOptraCore::CreateProjector() {
 
 std::optional<SourcePoint> KroOptraCore::LookupSourcePoint(int column, int row) const {
   SourcePoint point;
-  const bool found = GetMap() ? GetMap()->Lookup(column, row, point)
-                              : GetProjectionFunction()(m_working, point, column, row) ==
-                                    EOptraResult::kHasSource;
+  const bool found =
+      GetMap() ? GetMap()->Lookup(column, row, point)
+               : GetProjectionFunction()(m_working, point, column, row) == EOptraResult::kHasSource;
   return found ? std::optional(point) : std::nullopt;
 }
 

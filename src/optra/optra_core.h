@@ -41,8 +41,8 @@ class KroOptraCore {
   void SetLensMask(bool on) { Change(m_settings.lensMask, on); }
   PanTiltRoll<int> GetManualAnglesTenths() const { return m_settings.manualTenths; }
 
-  // These refuse, and change nothing for, values out of range, and a mode that does not suit the lens,
-  // the layout or the size.
+  // These refuse, and change nothing for, values out of range, and a mode that does not suit the
+  // lens, the layout or the size.
   bool SetManualAnglesTenths(const PanTiltRoll<int>& tenths);
   bool SetCalibParamOverride(const ParallaxCalibParam& values);
   bool SetOutputSettings(EOutputMode mode, PictureSize size, ELayout layout);

@@ -83,7 +83,8 @@ class KroOptraImpl : public KroOptraIF, public KroOptraIFEx {
   bool SetInputSize(int width, int height, int rowBytes) override;
   bool SetInputStride(int rowBytes) override;
   InputGeometry GetInputSize() const override;
-  bool SetOutputMode(EOutputMode mode, int width, int height, int rowBytes, ELayout layout) override;
+  bool SetOutputMode(EOutputMode mode, int width, int height, int rowBytes,
+                     ELayout layout) override;
   OutputSettings GetOutputMode() const override;
 
   // Rendering: optra_impl_transforms.cpp.

@@ -131,7 +131,8 @@ bool KroOptraImpl::Render(const Picture& source, const Picture& destination, ELa
   m_core.ApplyOptraSettings();
 
   const Attachment in(*m_sourceView, source.data, source.size, source.rowBytes);
-  const Attachment out(*m_destinationView, destination.data, destination.size, destination.rowBytes);
+  const Attachment out(*m_destinationView, destination.data, destination.size,
+                       destination.rowBytes);
   const ScopedTiming timing(m_timing.transforms);
   const std::unique_ptr<RowProjector> projector = map ? nullptr : m_core.CreateProjector();
   m_framePool.Run({.source = *m_sourceView,

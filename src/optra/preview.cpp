@@ -37,7 +37,8 @@ int PixelsPerCell(EPixelFormat format) { return IsRgb(format) ? 1 : 2; }
 // The part of the run that lies within the source's cells.
 CellRun Clip(CellRun run, int64_t step, int sourceCells) {
   const auto cellsBefore = [&](int64_t limit) {
-    return static_cast<int>(std::clamp<int64_t>((limit - run.from + step - 1) / step, 0, run.count));
+    return static_cast<int>(
+        std::clamp<int64_t>((limit - run.from + step - 1) / step, 0, run.count));
   };
   const int skipped = cellsBefore(0);
   const int count = cellsBefore(sourceCells) - skipped;
@@ -53,7 +54,8 @@ void CopyCells(const uint8_t* sourceRow, size_t step, CellRun run, uint8_t* row)
     std::memcpy(to, from, kBytes * run.count);
     return;
   }
-  for (int i = 0; i < run.count; ++i) std::memcpy(to + kBytes * i, from + kBytes * step * i, kBytes);
+  for (int i = 0; i < run.count; ++i)
+    std::memcpy(to + kBytes * i, from + kBytes * step * i, kBytes);
 }
 
 template <size_t kBytes>
@@ -68,7 +70,8 @@ void RenderCells(const PreviewRequest& request, const PreviewPlan& plan, const C
     std::ranges::copy(blackRow, out);
     const int64_t sourceRow = plan.top + int64_t{request.step} * row;
     if (sourceRow < 0 || sourceRow >= request.sourceHeight) return;
-    const uint8_t* in = static_cast<const uint8_t*>(request.source) + request.sourceRowBytes * sourceRow;
+    const uint8_t* in =
+        static_cast<const uint8_t*>(request.source) + request.sourceRowBytes * sourceRow;
     for (const CellRun& run : plan.runs) {
       CopyCells<kBytes>(in, request.step, Clip(run, request.step, sourceCells), out);
     }

@@ -12,7 +12,8 @@ namespace vyr {
 class ScopedTiming {
  public:
   explicit ScopedTiming(TimingRecord& record) : m_record(record) {
-    if (!m_start) DebugPrint("Error : QueryPerformanceCounter(start) : %u \n", platform::LastError());
+    if (!m_start)
+      DebugPrint("Error : QueryPerformanceCounter(start) : %u \n", platform::LastError());
   }
   ScopedTiming(const ScopedTiming&) = delete;
   ScopedTiming& operator=(const ScopedTiming&) = delete;

@@ -20,7 +20,8 @@ std::span<const float> KroCoordinateMap::GetData() const {
 }
 
 bool KroCoordinateMap::Allocate() {
-  if (!m_storage && FloatCount() > 0) m_storage = platform::AllocateLargeBlock(FloatCount() * sizeof(float));
+  if (!m_storage && FloatCount() > 0)
+    m_storage = platform::AllocateLargeBlock(FloatCount() * sizeof(float));
   return m_storage || FloatCount() == 0;
 }
 

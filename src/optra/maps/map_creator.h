@@ -23,7 +23,9 @@ class KroOptraMapCreator {
  public:
   KroOptraMapCreator(EOutputMode mode, ELayout layout, LensType lensType);
 
-  bool IsFor(EOutputMode mode, ELayout layout) const { return mode == m_mode && layout == m_layout; }
+  bool IsFor(EOutputMode mode, ELayout layout) const {
+    return mode == m_mode && layout == m_layout;
+  }
 
   // Sets the model up; call it before a fill.
   void SetParams(const OPTRA_T& record);

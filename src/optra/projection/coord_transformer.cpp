@@ -114,7 +114,8 @@ EyeOptics KroOptraCoordTransformer::MakeOptics(EEye eye) const {
   };
   std::ranges::copy(fields.rotation, optics.rotation);
   std::ranges::copy(fields.maskRotation, optics.maskRotation);
-  std::ranges::transform(kDistortionFields, optics.distortion, [&r](auto field) { return r.*field / kPerCent; });
+  std::ranges::transform(kDistortionFields, optics.distortion,
+                         [&r](auto field) { return r.*field / kPerCent; });
   return optics;
 }
 

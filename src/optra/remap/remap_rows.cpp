@@ -19,7 +19,8 @@ struct PlacedRun {
 std::array<PlacedRun, 2> Place(PictureSize output, ELayout layout, int row) {
   const auto [width, height] = output;
   const auto stack = [width = width](int upperRow, int lowerRow) -> std::array<PlacedRun, 2> {
-    return {{{0, width / 2, width / 4, upperRow}, {width / 2, width, width / 2 - width / 4, lowerRow}}};
+    return {
+        {{0, width / 2, width / 4, upperRow}, {width / 2, width, width / 2 - width / 4, lowerRow}}};
   };
   if (layout == ELayout::kStacked) return stack(row, row + height);
   if (layout == ELayout::kStackedHalf) {
@@ -81,7 +82,8 @@ void RemapRows(const RemapFrame& frame, int first, int end, RunFunction remapRun
   for (int row = first; row < end; ++row) {
     const ConstPointRow points = pointsOf(row);
     for (const PlacedRun& run : Place(frame.output, placement, row)) {
-      uint8_t* out = frame.destination.GetData() + size_t{frame.destination.GetRowBytes()} * run.row +
+      uint8_t* out = frame.destination.GetData() +
+                     size_t{frame.destination.GetRowBytes()} * run.row +
                      MinimumRowBytes(format, run.column);
       remapRun(source, points.From(run.first), run.end - run.first, out);
     }

@@ -73,7 +73,9 @@ struct V210Access {
 struct V216Access {
   static constexpr int kBits = 16;
 
-  static int Luma(const uint8_t* row, int column) { return LoadValue<uint16_t>(row, 2 * column + 1); }
+  static int Luma(const uint8_t* row, int column) {
+    return LoadValue<uint16_t>(row, 2 * column + 1);
+  }
   static int Chroma(const uint8_t* row, int column) { return LoadValue<uint16_t>(row, 2 * column); }
   static void Store(uint8_t* row, int column, int luma, int chroma) {
     StoreValue<uint16_t>(row, 2 * column, chroma);

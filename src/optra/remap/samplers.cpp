@@ -57,8 +57,9 @@ RgbSample SampleRgb(const SourcePicture& source, double x, double y) {
   const AxisTaps rows(static_cast<float>(y - 0.5), {0, source.height - 1});
   const AxisTaps columns(static_cast<float>(x - 0.5), {0, source.width - 1});
   for (int i = 0; i < 3; ++i) {
-    sample[i] = Filter(source, rows, columns, {0, std::numeric_limits<Component>::max()},
-                       [i](const uint8_t* row, int p) { return LoadValue<Component>(row, 3 * p + i); });
+    sample[i] =
+        Filter(source, rows, columns, {0, std::numeric_limits<Component>::max()},
+               [i](const uint8_t* row, int p) { return LoadValue<Component>(row, 3 * p + i); });
   }
   return sample;
 }

@@ -91,7 +91,7 @@ struct RgbFormat {
                                 typename Simd::Floats) {
     constexpr int kWindowPixels = kComponentBytes == 1 ? 6 : kTaps;  // Loads take 16 bytes.
     const Ints column = taps.of[0].first;
-    return {column, (column >= 0) & (column <= source.width - kWindowPixels), {}};
+    return {column, (column >= 0) & (column <= source.width - kWindowPixels), Ints{}};
   }
 };
 
@@ -110,8 +110,8 @@ struct Rgb24Format : RgbFormat<Simd, 1> {
   static void Store(const Channels<typename Simd::Floats, 3>& samples, typename Simd::Floats weight,
                     uint8_t* out) {
     const auto weighed = [&](int i) { return Simd::Truncate(samples.of[i] * weight); };
-    StorePixels<Simd, 3>(weighed(kSwapped ? 2 : 0) | weighed(1) << 8 | weighed(kSwapped ? 0 : 2) << 16,
-                         out);
+    StorePixels<Simd, 3>(
+        weighed(kSwapped ? 2 : 0) | weighed(1) << 8 | weighed(kSwapped ? 0 : 2) << 16, out);
   }
 };
 

@@ -17,17 +17,17 @@ template <typename Simd, typename Format>
 class SimdRun {
  public:
   // A RunFunction.
-  [[gnu::flatten]] static void Remap(const SourcePicture& sharedSource, ConstPointRow points, int count,
-                    uint8_t* out) {
+  [[gnu::flatten]] static void Remap(const SourcePicture& sharedSource, ConstPointRow points,
+                                     int count, uint8_t* out) {
     const SourcePicture source = sharedSource;  // A copy that the stores cannot alias.
     for (int i = 0; i < count; i += kLanes) {
       const int remaining = count - i;
-      const Floats weight = Simd::Keep(Simd::LaneNumbers() < remaining, Simd::Load(points.weight + i));
+      const Floats weight =
+          Simd::Keep(Simd::LaneNumbers() < remaining, Simd::Load(points.weight + i));
       const Ints active = weight > 0;
-      const Samples samples =
-          Simd::Any(active)
-              ? SampleBicubic(source, Simd::Load(points.x + i), Simd::Load(points.y + i), active)
-              : Samples{};
+      const Samples samples = Simd::Any(active) ? SampleBicubic(source, Simd::Load(points.x + i),
+                                                                Simd::Load(points.y + i), active)
+                                                : Samples{};
 
       uint8_t* group = out + i * Format::kPixelBytes;
       if (remaining >= kLanes) {
