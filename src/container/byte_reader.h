@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -20,6 +21,16 @@ inline std::optional<ByteSpan> Slice(ByteSpan bytes, uint64_t offset, uint64_t s
 }
 
 inline std::vector<uint8_t> CopyOf(ByteSpan bytes) { return {bytes.begin(), bytes.end()}; }
+
+// Converts, in place, an array of numbers that take `numberSize` bytes each.
+inline void ToHostOrder(std::span<uint8_t> numbers, size_t numberSize,
+                        ByteOrder order = ByteOrder::kBigEndian) {
+  static_assert(std::endian::native == std::endian::little);
+  if (order == ByteOrder::kLittleEndian) return;
+  for (; numbers.size() >= numberSize; numbers = numbers.subspan(numberSize)) {
+    std::ranges::reverse(numbers.first(numberSize));
+  }
+}
 
 // Reads numbers from untrusted bytes. A read that does not fit answers zero (or no bytes), uses up
 // what remains and clears Ok(), so a parser may read a whole record and check once.

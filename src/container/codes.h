@@ -3,27 +3,27 @@
 #include <array>
 #include <cstdint>
 
-#include "foundation/fourcc.h"
+#include "abi/fourcc.h"
 
 namespace vyr {
 
 // Handler types: the kind of a track.
-inline constexpr FourCC kVideoHandler = MakeFourCC("vide");
-inline constexpr FourCC kSoundHandler = MakeFourCC("soun");
-inline constexpr FourCC kTimecodeHandler = MakeFourCC("tmcd");
-inline constexpr FourCC kMetadataHandler = MakeFourCC("meta");
+inline constexpr FourCC kVideoHandler = BoxCode("vide");
+inline constexpr FourCC kSoundHandler = BoxCode("soun");
+inline constexpr FourCC kTimecodeHandler = BoxCode("tmcd");
+inline constexpr FourCC kMetadataHandler = BoxCode("meta");
 
 // Formats of sample entries.
-inline constexpr FourCC kAvcFormat = MakeFourCC("avc1");
-inline constexpr FourCC kHevcFormat = MakeFourCC("hvc1");
-inline constexpr FourCC kRawVideoFormat = MakeFourCC("PZAW");
-inline constexpr FourCC kAacFormat = MakeFourCC("mp4a");
+inline constexpr FourCC kAvcFormat = BoxCode("avc1");
+inline constexpr FourCC kHevcFormat = BoxCode("hvc1");
+inline constexpr FourCC kRawVideoFormat = BoxCode("PZAW");
+inline constexpr FourCC kAacFormat = BoxCode("mp4a");
 
 // Major brands of the maker's movies.
-inline constexpr FourCC kQuickTimeBrand = MakeFourCC("qt  ");
-inline constexpr FourCC kMp4Brand = MakeFourCC("mp42");
-inline constexpr FourCC kGhvcBrand = MakeFourCC("GHVC");
-inline constexpr FourCC kRawBrand = MakeFourCC("pzx ");
+inline constexpr FourCC kQuickTimeBrand = BoxCode("qt  ");
+inline constexpr FourCC kMp4Brand = BoxCode("mp42");
+inline constexpr FourCC kGhvcBrand = BoxCode("GHVC");
+inline constexpr FourCC kRawBrand = BoxCode("pzx ");
 
 // The id of the 'uuid' box inside 'moov' that holds the maker's records.
 inline constexpr std::array<uint8_t, 16> kMakerUuid = {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "abi/fourcc.h"
 #include "container/property_id.h"
 #include "container/variant.h"
-#include "foundation/fourcc.h"
 
 namespace vyr {
 

@@ -19,7 +19,7 @@ namespace vyr {
 class PzcStreamInfo {
  public:
   // Stands for file 0 in FindUuidBox.
-  static constexpr uint32_t kFirstFileAlias = MakeFourCC("uuid");
+  static constexpr uint32_t kFirstFileAlias = BoxCode("uuid");
 
   virtual ~PzcStreamInfo() = default;
 
@@ -62,7 +62,7 @@ class QnpStreamInfo final : public PzcStreamInfo {
 
   // Reads the structure of each file and closes it again: `recording.Open({path})`. False for an
   // empty list and at the first file that is not one of the maker's movies or does not match the
-  // first; the files before it stay recorded. Call it once.
+  // first; the files before it stay recorded.
   bool Open(const PzcLocationList& locations);
 
   FourCC GetMajorBrand() const override;
@@ -81,7 +81,7 @@ class QnpStreamInfo final : public PzcStreamInfo {
   std::optional<PzcLocationEntry> GetStreamLocation(uint32_t fileIndex) const override;
 
  private:
-  bool OpenFile(const PzcLocationEntry& location, uint32_t fileIndex);
+  bool OpenFile(const PzcLocationEntry& location);
 
   std::unique_ptr<QnpStreamInfoData> m_data;
 };

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "abi/fourcc.h"
 #include "container/byte_reader.h"
-#include "foundation/fourcc.h"
 
 namespace vyr {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <variant>
 
+#include "abi/fourcc.h"
 #include "container/byte_reader.h"
 #include "container/variant.h"
-#include "foundation/fourcc.h"
 
 namespace vyr {
 
@@ -68,10 +68,10 @@ struct tagPZC_TCSD_T : tagPZC_TMSD_T {
 using tagPZC_SAMPLE_DESCRIPTION =
     std::variant<tagPZC_TMSD_T, tagPZC_STSD_V, tagPZC_STSD_S, tagPZC_TCSD_T>;
 
-tagPZC_STSD_V ReadVisualEntry(ByteSpan entry);
-tagPZC_STSD_S ReadSoundEntry(ByteSpan entry);
+tagPZC_STSD_V ReadVisualEntry(ByteSpan bytes);
+tagPZC_STSD_S ReadSoundEntry(ByteSpan bytes);
 // In the layout that goes with a track's handler type.
-tagPZC_SAMPLE_DESCRIPTION ReadSampleDescription(ByteSpan entry, FourCC handlerType);
+tagPZC_SAMPLE_DESCRIPTION ReadSampleDescription(ByteSpan bytes, FourCC handlerType);
 
 // The field that a PzcPropertyId stands for, if the entry has it.
 std::optional<PzcVAR> GetEntryProperty(const tagPZC_TMSD_T& entry, uint32_t id);

@@ -11,7 +11,6 @@ namespace vyr::QnpParser {
 inline constexpr uint32_t kMaxRefFramesInCycle = 255;
 inline constexpr uint32_t kMaxCpbCount = 32;
 inline constexpr uint32_t kMaxSliceGroups = 8;
-inline constexpr uint32_t kMaxReferences = 32;
 inline constexpr uint32_t kScalingListsPerSize = 6;
 
 template <size_t Size>
