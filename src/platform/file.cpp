@@ -73,11 +73,6 @@ bool IsFolder(std::u16string_view path) {
   return fs::is_directory(ToNativePath(path), error);
 }
 
-bool CopyFileTo(std::u16string_view from, std::u16string_view to) {
-  std::error_code error;
-  return fs::copy_file(ToNativePath(from), ToNativePath(to), error);
-}
-
 bool CreateFolders(std::u16string_view path) {
   std::error_code error;
   fs::create_directories(ToNativePath(path), error);

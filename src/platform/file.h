@@ -38,7 +38,14 @@ class File {
   // Hands the handle to the caller, who closes it by making a File of it again.
   Handle Release() { return std::exchange(m_handle, kNoHandle); }
 
+  // Closes the file now, for a caller that wants to know whether that failed.
+  bool Close();
+
   std::optional<uint64_t> Size() const;
+
+  // Whether `path`, which need not exist, lies on the drive that this file really is on; none when
+  // the system does not say where the file is.
+  std::optional<bool> SharesDriveWith(std::u16string_view path) const;
 
   // Fills the whole buffer or answers false. Several threads may read at once.
   bool ReadAt(uint64_t offset, std::span<uint8_t> buffer) const;
@@ -66,7 +73,13 @@ bool WriteWholeFile(std::u16string_view path, std::string_view text);
 bool PathExists(std::u16string_view path);
 bool IsFolder(std::u16string_view path);
 bool RemoveFile(std::u16string_view path);
+
+// Both replace a file at `to`. A move stays within one drive.
 bool CopyFileTo(std::u16string_view from, std::u16string_view to);
+bool MoveFileTo(std::u16string_view from, std::u16string_view to);
+
+// An existing file's path as fopen takes it; none when the system's code page cannot spell it.
+std::optional<std::string> ToNarrowPath(std::u16string_view path);
 
 // Makes the folder and its missing parents; true when it is there afterwards.
 bool CreateFolders(std::u16string_view path);

@@ -23,6 +23,9 @@ std::optional<std::string> ToCodePage(std::u16string_view text, CodePage codePag
 // How many more bytes the process could commit: free memory and free page file.
 std::optional<uint64_t> AvailablePageFileBytes();
 
+// A new GUID as 32 lower-case hexadecimal digits in the groups 8-4-4-4-12, without braces.
+std::optional<std::u16string> NewGuidText();
+
 enum class ProcessorCountResult { Ok = 0, NoSuchFunction = 1, OutOfMemory = 2, Failed = 3 };
 
 // Writes the count only on success.

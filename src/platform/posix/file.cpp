@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/path.h"
@@ -45,6 +46,15 @@ File::~File() {
   if (m_handle != kNoHandle) close(m_handle);
 }
 
+bool File::Close() { return close(Release()) == 0; }
+
+std::optional<bool> File::SharesDriveWith(std::u16string_view path) const {
+  struct stat file, folder;
+  if (fstat(m_handle, &file) != 0) return std::nullopt;
+  return stat(ToUtf8(JoinPath(ParentFolder(path), u".")).c_str(), &folder) == 0 &&
+         folder.st_dev == file.st_dev;
+}
+
 std::optional<uint64_t> File::Size() const {
   struct stat status;
   if (fstat(m_handle, &status) != 0) return std::nullopt;
@@ -60,6 +70,20 @@ size_t File::WriteSome(std::span<const uint8_t> bytes) {
 }
 
 bool RemoveFile(std::u16string_view path) { return unlink(ToUtf8(path).c_str()) == 0; }
+
+bool CopyFileTo(std::u16string_view from, std::u16string_view to) {
+  std::error_code error;
+  std::filesystem::copy_file(ToNativePath(from), ToNativePath(to),
+                             std::filesystem::copy_options::overwrite_existing, error);
+  errno = error.value();
+  return !error;
+}
+
+bool MoveFileTo(std::u16string_view from, std::u16string_view to) {
+  return std::rename(ToUtf8(from).c_str(), ToUtf8(to).c_str()) == 0;
+}
+
+std::optional<std::string> ToNarrowPath(std::u16string_view path) { return ToUtf8(path); }
 
 std::optional<std::u16string> TempFolder() {
   const char* shared = std::getenv("TMPDIR");

@@ -3,10 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
 
+#include "platform/file.h"
+#include "platform/path.h"
 #include "platform/text.h"
 
 namespace vyr::platform {
@@ -58,6 +61,16 @@ bool StartProgram(std::u16string_view path, std::u16string_view arguments) {
   std::vector<std::string> words = {ToUtf8(path)};
   AppendArguments(words, ToUtf8(arguments));
   return StartDetached(std::move(words));
+}
+
+bool IsProgramRunning(std::u16string_view path) {
+  std::error_code error;
+  const auto program = std::filesystem::canonical(ToNativePath(path), error);
+  if (error) return false;
+  return std::ranges::any_of(ListFolder(u"/proc"), [&](const std::u16string& process) {
+    return std::filesystem::read_symlink(ToNativePath(JoinPath(u"/proc", process, u"exe")),
+                                         error) == program;
+  });
 }
 
 bool OpenWebAddress(std::u16string_view address) {

@@ -42,6 +42,12 @@ std::optional<uint64_t> AvailablePageFileBytes() {
   return bytes;
 }
 
+std::optional<std::u16string> NewGuidText() {
+  std::string text;
+  if (!(std::ifstream("/proc/sys/kernel/random/uuid") >> text)) return std::nullopt;
+  return ToUtf16(text);
+}
+
 ProcessorCountResult CountLogicalProcessors(uint32_t& count) {
   const long online = sysconf(_SC_NPROCESSORS_ONLN);
   if (online < 1) return ProcessorCountResult::Failed;

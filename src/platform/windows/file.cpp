@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "platform/path.h"
+#include "platform/system.h"
+#include "platform/text.h"
 #include "platform/windows/wide_text.h"
 
 namespace vyr::platform {
@@ -23,6 +25,19 @@ std::optional<File> OpenRegularFile(std::u16string_view path, DWORD access, DWOR
   if (GetFileType(handle) == FILE_TYPE_DISK) return file;
   SetLastError(ERROR_BAD_FILE_TYPE);
   return std::nullopt;
+}
+
+// For the calls that answer the size they need when the buffer is too small, else the length.
+std::optional<std::u16string> QueryPath(auto query) {
+  std::wstring path(query(nullptr, 0) + 1, L'\0');
+  const DWORD length = query(path.data(), path.size());
+  if (length == 0 || length >= path.size()) return std::nullopt;
+  return FromWide(path.c_str());
+}
+
+// "C:", or nothing.
+std::u16string_view DriveOf(std::u16string_view path) {
+  return path.substr(0, path.size() >= 2 && path[1] == u':' ? 2 : 0);
 }
 
 }  // namespace
@@ -45,6 +60,18 @@ std::optional<File> File::Create(std::u16string_view path) {
 
 File::~File() {
   if (m_handle != kNoHandle) CloseHandle(AsHandle(m_handle));
+}
+
+bool File::Close() { return CloseHandle(AsHandle(Release())); }
+
+std::optional<bool> File::SharesDriveWith(std::u16string_view path) const {
+  constexpr std::u16string_view kLongPathPrefix = uR"(\\?\)";
+  auto finalPath = QueryPath([&](wchar_t* buffer, DWORD size) {
+    return GetFinalPathNameByHandleW(AsHandle(m_handle), buffer, size, VOLUME_NAME_DOS);
+  });
+  if (!finalPath) return std::nullopt;
+  if (finalPath->starts_with(kLongPathPrefix)) finalPath->erase(0, kLongPathPrefix.size());
+  return !DriveOf(path).empty() && EqualsIgnoringCase(DriveOf(*finalPath), DriveOf(path));
 }
 
 std::optional<uint64_t> File::Size() const {
@@ -71,6 +98,23 @@ size_t File::WriteSome(std::span<const uint8_t> bytes) {
 }
 
 bool RemoveFile(std::u16string_view path) { return DeleteFileW(ToWide(path).c_str()); }
+
+bool CopyFileTo(std::u16string_view from, std::u16string_view to) {
+  return CopyFileW(ToWide(from).c_str(), ToWide(to).c_str(), FALSE);
+}
+
+bool MoveFileTo(std::u16string_view from, std::u16string_view to) {
+  return MoveFileExW(ToWide(from).c_str(), ToWide(to).c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
+std::optional<std::string> ToNarrowPath(std::u16string_view path) {
+  if (auto narrow = ToCodePage(path, CodePage::Ansi)) return narrow;
+  // The 8.3 name, where the drive keeps them, spells a user's folder in any script.
+  const auto shortPath = QueryPath([&](wchar_t* buffer, DWORD size) {
+    return GetShortPathNameW(ToWide(path).c_str(), buffer, size);
+  });
+  return shortPath ? ToCodePage(*shortPath, CodePage::Ansi) : std::nullopt;
+}
 
 std::optional<std::u16string> TempFolder() {
   wchar_t path[MAX_PATH + 1];

@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <objbase.h>
+
 #include <bit>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -48,6 +51,14 @@ std::optional<uint64_t> AvailablePageFileBytes() {
   status.dwLength = sizeof status;
   if (!GlobalMemoryStatusEx(&status)) return std::nullopt;
   return status.ullAvailPageFile;
+}
+
+std::optional<std::u16string> NewGuidText() {
+  GUID guid;
+  RPC_WSTR digits = nullptr;
+  if (FAILED(CoCreateGuid(&guid)) || UuidToStringW(&guid, &digits) != RPC_S_OK) return std::nullopt;
+  const std::unique_ptr<RPC_WSTR, decltype(&RpcStringFreeW)> freeAtEnd(&digits, RpcStringFreeW);
+  return FromWide(reinterpret_cast<const wchar_t*>(digits));
 }
 
 ProcessorCountResult CountLogicalProcessors(uint32_t& count) try {
