@@ -6,37 +6,11 @@
 #include <string_view>
 
 #include "abi/settings_record.h"
+#include "clipinfo/information_manager.h"
+#include "survey/clip_characteristics.h"
 #include "survey/usage_counter.h"
 
 namespace vyr {
-
-class BaseInformationManager;
-
-// How a clip was recorded, in the survey's words. An empty text is left out of the message.
-struct ClipCharacteristics {
-  std::string cameraName;
-  std::string lensName;
-  std::string cameraSerialNumber;
-  std::string lensSerialNumber;
-  std::string hasLensMeta;
-  std::string videoSize;
-  int64_t videoTime = 0;  // Whole seconds; 1 for a still.
-  std::string videoFps;
-  std::string videoCodec;
-  std::string videoColorSampling;
-  std::string videoBitDepth;
-  std::string videoRange;
-  std::string qlogType;
-  std::string hdrType;
-  std::string audioType;
-  std::string audioHz;
-  std::string audioBits;
-  std::string audioChannels;
-  std::string otherConvertedJpeg;
-  std::string exifSoftware;
-  std::string shootingType;
-  std::string vrClearMode;
-};
 
 // The paths of the clip pipeline that have failed at least once.
 struct ClipErrors {
@@ -44,6 +18,8 @@ struct ClipErrors {
   bool displayProcess = false;  // "ERR_DisplayProcess": the frame step.
   bool audioProcess = false;    // "ERR_AudioProcess": audio.
   bool lensProcess = false;     // "ERR_LensProcess": rendering and calibration.
+
+  bool operator==(const ClipErrors&) const = default;
 };
 
 // Frame requests made with a setting on (an angle: not zero) and with it off.
@@ -81,12 +57,9 @@ struct ClipSurveyRecord {
   OnOffCounters horizontalRoll;
 };
 
-// What the clip object made of the file.
-enum class SurveyClipKind { kMovie, kMovieWithAudio, kStill };
-
 // Fills the record's characteristics from the clip's opened manager, at the end of a successful
 // open.
-void BuildClipSurveyRecord(ClipSurveyRecord& record, BaseInformationManager& manager,
+void BuildClipSurveyRecord(ClipSurveyRecord& record, InformationManager& manager,
                            SurveyClipKind kind);
 
 // Notes which counters the clip's settings level (0 to 3) makes meaningful; none is taken back.
