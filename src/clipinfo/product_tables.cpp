@@ -277,6 +277,8 @@ constexpr std::array<CameraLensPair, 4> RecordingPairTable = {{
 
 constexpr CameraModelId Reason2ModelId = kStory;
 
+constexpr CameraModelId ScreenTuningModelId = kStoryS;
+
 constexpr std::array<CameraModelId, 4> FirstPzmCompressorModels = {kOneS, kOneX, kTwo, kTwoS};
 constexpr std::array<CameraModelId, 6> SecondPzmCompressorModels = {kTwoX,    kSprint, kStudioS,
                                                                     kStudioX, kStage,  kRig};

@@ -72,6 +72,9 @@ extern const std::array<CameraLensPair, 4> RecordingPairTable;
 // The camera that, with the screen lens, needs its own value in maker-note tag 0x0001 element 57.
 extern const CameraModelId Reason2ModelId;
 
+// The camera that, with the screen lens, has its own tuning of the automatic calibration.
+extern const CameraModelId ScreenTuningModelId;
+
 // The cameras that write the first, and the second, version of the RAW compressor.
 extern const std::array<CameraModelId, 4> FirstPzmCompressorModels;
 extern const std::array<CameraModelId, 6> SecondPzmCompressorModels;

@@ -26,7 +26,8 @@ Outcome RunText(const std::string& source) {
   for (const ParamSection& section : text.Sections()) {
     outcome.items += section.name + "{";
     for (const ParamItem& item : section.items) {
-      outcome.items += item.name + ":" + "??ifs"[static_cast<int>(item.type)] + "=" + item.text + " ";
+      outcome.items +=
+          item.name + ":" + "??ifs"[static_cast<int>(item.type)] + "=" + item.text + " ";
     }
     outcome.items += "}";
   }

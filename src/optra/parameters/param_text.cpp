@@ -76,9 +76,9 @@ double ini_get(ParamText& text, const char* itemName) {
 }
 
 template <>
-std::string ini_get(ParamText& text, const char* itemName) {
+const char* ini_get(ParamText& text, const char* itemName) {
   const ParamItem* item = FindOrWarn(text.CurrentSection(), itemName);
-  return item ? item->text : std::string();
+  return item ? item->text.c_str() : "";
 }
 
 }  // namespace vyr

@@ -47,7 +47,7 @@ class ParamText {
   ParamSection* m_current;
 };
 
-// The value of an item of the current section as int32_t (saturated), double or std::string. A
+// The value of an item of the current section as int32_t (saturated), double or its own text. A
 // missing item reads as zero or empty. That, a string read as a number and a floating-point value
 // read as an integer each print a warning.
 template <typename T>
@@ -57,6 +57,6 @@ int32_t ini_get(ParamText& text, const char* itemName);
 template <>
 double ini_get(ParamText& text, const char* itemName);
 template <>
-std::string ini_get(ParamText& text, const char* itemName);
+const char* ini_get(ParamText& text, const char* itemName);
 
 }  // namespace vyr

@@ -1,0 +1,35 @@
+// The temporary files through which the calibration library is talked to.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace vyr {
+
+// The folder "Kro" in the user's temporary folder, made when missing; the temporary folder itself
+// when that fails.
+std::optional<std::u16string> GetTempWorkFolder();
+
+// Makes an empty file with a fresh name in the work folder and answers its path.
+std::optional<std::u16string> MakeTempFileName();
+
+// Deletes what MakeTempFileName made in earlier processes.
+void RemoveStaleTempFiles();
+
+// A file made by MakeTempFileName that is deleted with this object.
+class TempFile {
+ public:
+  TempFile() : m_path(MakeTempFileName()) {}
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+  ~TempFile();
+
+  // Whether the file could be made.
+  explicit operator bool() const { return m_path.has_value(); }
+  const std::u16string& Path() const { return *m_path; }
+
+ private:
+  std::optional<std::u16string> m_path;
+};
+
+}  // namespace vyr
