@@ -1,8 +1,8 @@
 # The Debian 12 packages each job needs, and their installation.
 
 BUILD_PACKAGES=(
-  g++ cmake ninja-build pkg-config binutils-mingw-w64-x86-64 googletest ffmpeg
-  libavcodec-dev libavutil-dev libeigen3-dev libjpeg62-turbo-dev liblcms2-dev zlib1g-dev
+  g++ cmake ninja-build pkg-config binutils-mingw-w64-x86-64 googletest ffmpeg locales
+  libavcodec-dev libavutil-dev libeigen3-dev libexpat1-dev libjpeg62-turbo-dev liblcms2-dev zlib1g-dev
 )
 WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64-posix libz-mingw-w64-dev make nasm dpkg-dev xz-utils wine wine64

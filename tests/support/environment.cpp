@@ -1,5 +1,6 @@
 #include "tests/support/environment.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/file.h"
@@ -7,6 +8,13 @@
 #include "platform/text.h"
 
 namespace vyr::test {
+namespace {
+
+void SetTempFolder(std::u16string_view path) {
+  for (const char* name : {"TMPDIR", "TMP"}) SetEnvironment(name, path);
+}
+
+}  // namespace
 
 ScratchFolder::ScratchFolder() {
   // The unique file holds the name for the folder beside it.
@@ -40,9 +48,17 @@ std::u16string ScratchFolder::Write(std::u16string_view name, std::string_view t
   return Write(name, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
+ScopedTempFolder::ScopedTempFolder() : m_before(platform::ToUtf16(std::getenv("TMP"))) {
+  SetTempFolder(m_folder.Path());
+}
+
+ScopedTempFolder::~ScopedTempFolder() { SetTempFolder(m_before); }
+
+void ScopedTempFolder::MakeUnusable() const { SetTempFolder(m_folder.Write(u"not-a-folder", "")); }
+
 Sandbox::Sandbox() {
-  for (const char* name : {"TMPDIR", "TMP", "XDG_CONFIG_HOME"})
-    SetEnvironment(name, m_folder.Path());
+  SetTempFolder(m_folder.Path());
+  SetEnvironment("XDG_CONFIG_HOME", m_folder.Path());
 }
 
 }  // namespace vyr::test

@@ -29,6 +29,20 @@ class ScratchFolder {
   std::u16string m_path;
 };
 
+// An empty temporary folder for the process, for as long as this object lives.
+class ScopedTempFolder {
+ public:
+  ScopedTempFolder();
+  ~ScopedTempFolder();
+
+  // Points the process at a place where nobody, not even an administrator, can make a file.
+  void MakeUnusable() const;
+
+ private:
+  std::u16string m_before;
+  ScratchFolder m_folder;
+};
+
 // Gives the process a temporary folder of its own and, on POSIX, an empty registry.
 // Every test program, replay and benchmark runs inside one.
 class Sandbox {
