@@ -22,6 +22,7 @@ static_assert(OutputStreamInfo::kProvidesSamples == MFT_OUTPUT_STREAM_PROVIDES_S
 static_assert(OutputStreamInfo::kCanProvideSamples == MFT_OUTPUT_STREAM_CAN_PROVIDE_SAMPLES);
 
 constexpr UINT32 kBitsPerSample = 16;
+constexpr UINT32 kRawAccessUnits = 0;
 
 HRESULT MakeAudioType(const GUID& subtype, std::initializer_list<std::pair<GUID, UINT32>> numbers,
                       ComPtr<IMFMediaType>& type) {
@@ -88,7 +89,7 @@ class MediaFoundationAacTransform final : public AacTransform {
     ComPtr<IMFMediaType> type;
     HRESULT result = MakeAudioType(
         MFAudioFormat_AAC,
-        {{MF_MT_AUDIO_SAMPLES_PER_SECOND, sampleRate}, {MF_MT_AUDIO_NUM_CHANNELS, channels}}, type);
+        {{MF_MT_AUDIO_SAMPLES_PER_SECOND, sampleRate}, {MF_MT_AUDIO_NUM_CHANNELS, channels}, {MF_MT_AAC_PAYLOAD_TYPE, kRawAccessUnits}}, type);
     if (SUCCEEDED(result)) {
       result =
           type->SetBlob(MF_MT_USER_DATA, userData.data(), static_cast<UINT32>(userData.size()));
@@ -126,7 +127,7 @@ class MediaFoundationAacTransform final : public AacTransform {
       case TransformMessage::kDrain:
         return m_transform->ProcessMessage(MFT_MESSAGE_COMMAND_DRAIN, 0);
       case TransformMessage::kFlush:
-        return m_transform->ProcessMessage(MFT_MESSAGE_COMMAND_FLUSH, 0);
+        return Flush();
     }
     return E_INVALIDARG;
   }
@@ -166,6 +167,16 @@ class MediaFoundationAacTransform final : public AacTransform {
   }
 
  private:
+  // Wine's decoder ignores the message, but starts afresh when its output type is set again.
+  HRESULT Flush() {
+    const HRESULT result = m_transform->ProcessMessage(MFT_MESSAGE_COMMAND_FLUSH, 0);
+    ComPtr<IMFMediaType> type;
+    if (SUCCEEDED(m_transform->GetOutputCurrentType(m_outputId, &type))) {
+      m_transform->SetOutputType(m_outputId, type.Get(), 0);
+    }
+    return result;
+  }
+
   HRESULT CreateAccessUnitBuffer(const AccessUnit& unit, ComPtr<IMFMediaBuffer>& buffer) {
     ComPtr<IMFMediaType> type;
     HRESULT result = m_transform->GetInputCurrentType(m_inputId, &type);
