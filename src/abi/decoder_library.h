@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "abi/fourcc.h"
+
 namespace vyr {
 
 // Control ids. Those named by number switch options that the libraries do not explain.
@@ -62,7 +64,7 @@ static_assert(sizeof(MCPictureInfo) == 48);
 struct MCFrameDescriptor {
   int32_t width;
   int32_t height;
-  uint32_t fourCC;  // first character in the lowest byte
+  FourCC fourCC;  // first character in the lowest byte
   uint32_t reserved0;
   uint8_t* planes[4];
   int32_t strides[4];  // bytes; negative when the rows run bottom-up from the pointer

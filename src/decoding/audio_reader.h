@@ -4,14 +4,15 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
+
+#include "container/stream_info.h"
+#include "decoding/audio/sample_reader.h"
 
 namespace vyr {
 
-class QnpStreamInfo;
-class SampleReader;
-
 struct AudioTrackFormat {
-  uint32_t format = 0;  // 'ipcm', 'twos' or 'mp4a'
+  FourCC format = 0;  // 'ipcm', 'twos' or 'mp4a'
   uint32_t maxSampleSize = 0;
   uint32_t recordCount = 0;
   uint32_t bitsPerSample = 0;
@@ -23,11 +24,9 @@ struct AudioTrackFormat {
 // One caller at a time.
 class CAudioReader {
  public:
-  CAudioReader();
-  ~CAudioReader();
-
-  // The reader does not need `recording` afterwards.
-  bool Open(QnpStreamInfo& recording, const AudioTrackFormat& format);
+  // Fails for other formats, for a missing track and when AAC cannot be decoded. The reader does
+  // not need `recording` afterwards.
+  bool Open(const PzcStreamInfo& recording, const AudioTrackFormat& format);
 
   // Reads `count` sample frames from `start` on: for PCM track after track, as stored; for AAC the
   // first track, as interleaved little-endian 16-bit samples. What lies past the end is silence.
@@ -36,7 +35,8 @@ class CAudioReader {
   bool ReadSamples(int64_t start, int64_t count, std::span<uint8_t> destination);
 
  private:
-  std::unique_ptr<SampleReader> m_reader;
+  std::vector<std::unique_ptr<SampleReader>> m_tracks;
+  size_t m_frameBytes = 0;  // of one track
 };
 
 }  // namespace vyr

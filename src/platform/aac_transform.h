@@ -45,7 +45,7 @@ class AacTransform {
   // Asks for the transform's optional settings interface and keeps it.
   virtual MediaResult QueryCodecApi() = 0;
   // Finds the input and the output stream that the other operations address.
-  virtual MediaResult SelectStreams() = 0;
+  virtual MediaResult InitStreams() = 0;
   virtual MediaResult SetInputType(uint32_t sampleRate, uint32_t channels,
                                    std::span<const uint8_t> userData) = 0;
   virtual MediaResult SetOutputType(uint32_t sampleRate, uint32_t channels) = 0;

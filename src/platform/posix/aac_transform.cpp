@@ -43,7 +43,7 @@ class LibavAacTransform final : public AacTransform {
   explicit LibavAacTransform(const AVCodec& codec) : m_codec(codec) {}
 
   MediaResult QueryCodecApi() override { return kMediaOk; }
-  MediaResult SelectStreams() override { return kMediaOk; }
+  MediaResult InitStreams() override { return kMediaOk; }
   MediaResult GetOutputStatus() override { return kMediaNotImplemented; }
 
   MediaResult SetInputType(uint32_t /*sampleRate*/, uint32_t /*channels*/,

@@ -69,7 +69,7 @@ class MediaFoundationAacTransform final : public AacTransform {
     return m_transform->QueryInterface(IID_ICodecAPI, &m_codecApi);
   }
 
-  MediaResult SelectStreams() override {
+  MediaResult InitStreams() override {
     DWORD inputCount = 0;
     DWORD outputCount = 0;
     HRESULT result = m_transform->GetStreamCount(&inputCount, &outputCount);
@@ -87,9 +87,11 @@ class MediaFoundationAacTransform final : public AacTransform {
   MediaResult SetInputType(uint32_t sampleRate, uint32_t channels,
                            std::span<const uint8_t> userData) override {
     ComPtr<IMFMediaType> type;
-    HRESULT result = MakeAudioType(
-        MFAudioFormat_AAC,
-        {{MF_MT_AUDIO_SAMPLES_PER_SECOND, sampleRate}, {MF_MT_AUDIO_NUM_CHANNELS, channels}, {MF_MT_AAC_PAYLOAD_TYPE, kRawAccessUnits}}, type);
+    HRESULT result = MakeAudioType(MFAudioFormat_AAC,
+                                   {{MF_MT_AUDIO_SAMPLES_PER_SECOND, sampleRate},
+                                    {MF_MT_AUDIO_NUM_CHANNELS, channels},
+                                    {MF_MT_AAC_PAYLOAD_TYPE, kRawAccessUnits}},
+                                   type);
     if (SUCCEEDED(result)) {
       result =
           type->SetBlob(MF_MT_USER_DATA, userData.data(), static_cast<UINT32>(userData.size()));

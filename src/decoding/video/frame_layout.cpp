@@ -1,4 +1,4 @@
-#include "decoding/frame_layout.h"
+#include "decoding/video/frame_layout.h"
 
 #include <array>
 #include <cstdlib>
@@ -106,7 +106,7 @@ constexpr FormatFamily kFamilies[] = {
     {"RGBA", Packed<4>, true},
 };
 
-const FormatFamily* FindFamily(int width, int height, uint32_t fourCC) {
+const FormatFamily* FindFamily(int width, int height, FourCC fourCC) {
   if (width < 1 || width > kLargestSide || height < 1 || height > kLargestSide) return nullptr;
   for (const FormatFamily& family : kFamilies) {
     for (size_t at = 0; at < family.codes.size(); at += sizeof fourCC + 1) {
@@ -118,7 +118,7 @@ const FormatFamily* FindFamily(int width, int height, uint32_t fourCC) {
 
 }  // namespace
 
-FrameSize GetFourCCFrameSize(int width, int height, uint32_t fourCC) {
+FrameSize GetFourCCFrameSize(int width, int height, FourCC fourCC) {
   const FormatFamily* family = FindFamily(width, height, fourCC);
   if (!family) return {};
   const Layout layout = family->layout(width, height);
@@ -127,7 +127,7 @@ FrameSize GetFourCCFrameSize(int width, int height, uint32_t fourCC) {
   return {.bytes = layout.bytes, .stride = -stride, .startOffset = int64_t{height - 1} * stride};
 }
 
-MCFrameDescriptor FillFrameDescriptor(int width, int height, uint32_t fourCC, uint8_t* buffer,
+MCFrameDescriptor FillFrameDescriptor(int width, int height, FourCC fourCC, uint8_t* buffer,
                                       bool bottomUp, int32_t firstStride) {
   MCFrameDescriptor descriptor{};
   descriptor.width = width;

@@ -14,11 +14,11 @@ struct FrameSize {
 };
 
 // All zero for an unknown format and for a width or height outside 1 to 65535.
-FrameSize GetFourCCFrameSize(int width, int height, uint32_t fourCC);
+FrameSize GetFourCCFrameSize(int width, int height, FourCC fourCC);
 
 // Describes a picture in `buffer`, whose first plane has rows of |firstStride| bytes. `bottomUp`
 // counts only for the RGB formats that can lie either way. An unknown format gets no planes.
-MCFrameDescriptor FillFrameDescriptor(int width, int height, uint32_t fourCC, uint8_t* buffer,
+MCFrameDescriptor FillFrameDescriptor(int width, int height, FourCC fourCC, uint8_t* buffer,
                                       bool bottomUp, int32_t firstStride);
 
 }  // namespace vyr

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "container/media_data_handler.h"
+#include "decoding/audio/aac_audio_decoder.h"
+#include "decoding/audio/sample_reader.h"
+
+namespace vyr {
+
+// Hands out an AAC track as 16-bit PCM. A read that starts where the last one ended goes on with
+// the same decoded stream; any other starts the decoder afresh.
+class AacSampleReader final : public SampleReader {
+ public:
+  // `decoder` is initialised for the track and has decoded nothing yet.
+  AacSampleReader(std::unique_ptr<PzcMediaDataHandler> track,
+                  std::unique_ptr<HulAACAudioDecoder> decoder, size_t frameBytes);
+
+  bool Read(int64_t start, std::span<uint8_t> destination) override;
+
+ private:
+  bool Seek(int64_t start);
+  bool Refill();
+
+  const std::unique_ptr<PzcMediaDataHandler> m_track;
+  const std::unique_ptr<HulAACAudioDecoder> m_decoder;
+  const size_t m_frameBytes;
+  std::vector<uint8_t> m_accessUnit;
+  std::vector<uint8_t> m_decoded;
+
+  std::optional<int64_t> m_expectedStart = 0;  // nothing after a failure
+  uint64_t m_nextUnit = 0;
+  std::span<const uint8_t> m_unread;  // of m_decoded
+  size_t m_bytesToSkip = 0;           // between the decoder's start and the read's
+};
+
+}  // namespace vyr
