@@ -24,6 +24,17 @@ uint32_t DefaultThreadCount(const AVCodecParserContext& stream) {
   return static_cast<uint32_t>(std::min<int64_t>(GetWorkerCount() + 1, affordable));
 }
 
+// Three zero bytes can only lead up to a start code. Anywhere else they are a sector that was never
+// written, which the decoders would take for picture data.
+bool HasBlankStretch(std::span<const uint8_t> accessUnit) {
+  constexpr std::string_view kZeros("\0\0\0", 3);
+  const std::string_view bytes(reinterpret_cast<const char*>(accessUnit.data()), accessUnit.size());
+  for (size_t at = 0; (at = bytes.find_first_not_of('\0', bytes.find(kZeros, at))) != bytes.npos;) {
+    if (bytes[at] != 1) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 StreamDecoder::StreamDecoder(AVCodecID codec) : m_codec(avcodec_find_decoder(codec)) {
@@ -65,8 +76,14 @@ void StreamDecoder::Reset() {
   m_lastFrame.reset();
 }
 
-int StreamDecoder::GetBuffer(AVCodecContext* context, AVFrame* frame, int /*flags*/) {
-  return static_cast<StreamDecoder*>(context->opaque)->m_pool.Allocate(*context, *frame);
+int StreamDecoder::GetBuffer(AVCodecContext* context, AVFrame* frame, int /*flags*/) try {
+  auto& self = *static_cast<StreamDecoder*>(context->opaque);
+  const int result = self.m_pool.Allocate(*context, *frame);
+  if (result == 0 && context->codec_id == AV_CODEC_ID_HEVC) self.m_damage.MarkLastBlock(*frame);
+  return result;
+} catch (const std::bad_alloc&) {
+  av_buffer_unref(&frame->buf[0]);
+  return AVERROR(ENOMEM);
 }
 
 // With several threads, the H.264 decoder tells of concealment in its log and nowhere else.
@@ -76,8 +93,7 @@ void StreamDecoder::WatchLog(void* source, int level, const char* format, va_lis
   if (!fromCodec || context->get_buffer2 != GetBuffer) {
     av_log_default_callback(source, level, format, arguments);
   } else if (std::string_view(format).starts_with("concealing")) {
-    static_cast<StreamDecoder*>(context->opaque)
-        ->m_damage.NoteConcealment(context->reordered_opaque);
+    static_cast<StreamDecoder*>(context->opaque)->m_damage.NoteDamage(context->reordered_opaque);
   }
 }
 
@@ -134,6 +150,7 @@ void StreamDecoder::Decode(std::span<const uint8_t> accessUnit) {
   const bool isField = m_parser->picture_structure == AV_PICTURE_STRUCTURE_TOP_FIELD ||
                        m_parser->picture_structure == AV_PICTURE_STRUCTURE_BOTTOM_FIELD;
   if (!isField) m_damage.Await(packet->pts);
+  if (HasBlankStretch(accessUnit)) m_damage.NoteDamage(packet->pts);
   Send(packet.get());
 }
 

@@ -1,0 +1,206 @@
+#include "decoding/audio_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <random>
+
+#include "platform/media_services.h"
+#include "tests/decoding/movie.h"
+#include "tools/clip_maker/file/movie_writer.h"
+
+namespace vyr::test {
+namespace {
+
+using clip_maker::Bytes;
+using clip_maker::ByteWriter;
+
+// A reader that checks that no read writes outside its range.
+class Listener {
+ public:
+  Listener(Movie& movie, const AudioTrackFormat& format)
+      : m_bytesPerFrame(format.bitsPerSample / 8 * format.channels * format.trackCount) {
+    EXPECT_TRUE(m_reader.Open(*movie.Open(), format));
+  }
+
+  std::optional<Bytes> Read(int64_t start, int64_t count) {
+    constexpr uint8_t kUntouched = 0xEE;
+    Bytes samples(count * m_bytesPerFrame + 1, kUntouched);
+    if (!m_reader.ReadSamples(start, count, samples)) return std::nullopt;
+    EXPECT_EQ(samples.back(), kUntouched);
+    samples.pop_back();
+    return samples;
+  }
+
+ private:
+  CAudioReader m_reader;
+  size_t m_bytesPerFrame;
+};
+
+// The frames [start, start + count) of a track, with silence after its end.
+Bytes Excerpt(Bytes track, size_t frameBytes, size_t start, size_t count) {
+  track.resize((start + count) * frameBytes);
+  return {track.begin() + start * frameBytes, track.end()};
+}
+
+constexpr AudioTrackFormat kStereoTwos{
+    .format = BoxCode("twos"), .bitsPerSample = 16, .channels = 2, .trackCount = 1};
+
+TEST(Pcm, EqualsTheReference) {
+  Movie movie("twos");
+  const Bytes reference = ReadReference("twos");
+  Listener listener(movie, kStereoTwos);
+  for (const auto& [start, count] :
+       {std::pair{0, 24000}, {800, 100}, {23900, 500}, {1023, 4100}, {24000, 10}, {5, 0}}) {
+    EXPECT_EQ(listener.Read(start, count), Excerpt(reference, 4, start, count)) << start;
+  }
+}
+
+// Mono 24-bit tracks in chunks of the given numbers of samples, after a stream 0 that is empty.
+Movie PcmMovie(const std::vector<Bytes>& tracks, const std::vector<uint32_t>& chunks,
+               uint32_t framesPerSample) {
+  const uint32_t sampleCount = std::accumulate(chunks.begin(), chunks.end(), 0u);
+  const uint32_t sampleBytes = 3 * framesPerSample;
+  const Bytes entry = clip_maker::WriteSampleEntry("ipcm", Bytes(20));
+  // The writer makes even chunks only, so each track brings tables of its own under other names.
+  const auto write = [&](const Bytes& draft) {
+    clip_maker::Movie movie{"GHVC", "GHVC", {}, {{.handler = "soun", .sampleEntry = entry}}};
+    for (const Bytes& samples : tracks) {
+      size_t offset = std::ranges::search(draft, samples).begin() - draft.begin();
+      ByteWriter runs = ByteWriter().U32(chunks.size());
+      ByteWriter offsets = runs;
+      for (size_t i = 0; i < chunks.size(); offset += chunks[i++] * sampleBytes) {
+        runs.U32(i + 1).U32(chunks[i]).U32(1);
+        offsets.U32(offset);
+      }
+      movie.tracks.push_back({"soun", entry, 48000, framesPerSample, sampleCount,
+                              std::vector(sampleCount, sampleBytes), samples,
+                              ByteWriter().FullBox("STSC", runs).FullBox("STCO", offsets).Take()});
+    }
+    return clip_maker::WriteMovie(movie);
+  };
+  std::string file;
+  std::ranges::copy(write(write({})), std::back_inserter(file));
+  for (const auto& [from, to] :
+       {std::pair{"stsc", "free"}, {"stco", "free"}, {"STSC", "stsc"}, {"STCO", "stco"}}) {
+    for (size_t at; (at = file.find(from)) != std::string::npos;) file.replace(at, 4, to);
+  }
+  return Movie(Bytes(file.begin(), file.end()));
+}
+
+TEST(Pcm, EveryRangeOfUnevenAndEmptyChunksIsExactTrackAfterTrack) {
+  for (const uint32_t framesPerSample : {1, 3}) {
+    const size_t frames = 12 * framesPerSample;
+    std::vector<Bytes> tracks(2, Bytes(3 * frames));
+    std::iota(tracks[0].begin(), tracks[0].end(), 1);
+    std::iota(tracks[1].begin(), tracks[1].end(), 129);
+    Movie movie = PcmMovie(tracks, {0, 2, 6, 0, 1, 3}, framesPerSample);
+    Listener listener(
+        movie, {.format = BoxCode("ipcm"), .bitsPerSample = 24, .channels = 1, .trackCount = 2});
+    for (size_t start = 0; start < frames + 2; ++start) {
+      for (size_t count = 1; count < frames + 2; ++count) {
+        ByteWriter expected;
+        for (const Bytes& track : tracks) expected.Add(Excerpt(track, 3, start, count));
+        ASSERT_EQ(listener.Read(start, count), expected.Take()) << start << " + " << count;
+      }
+    }
+  }
+}
+
+TEST(Pcm, ATruncatedFileFailsWhereItsSoundIsMissing) {
+  Movie movie("twos");
+  movie.bytes.resize(movie.OffsetOf(1, 5));
+  Listener listener(movie, kStereoTwos);
+  EXPECT_FALSE(listener.Read(0, 24000));
+  EXPECT_EQ(listener.Read(0, 2000), Excerpt(ReadReference("twos"), 4, 0, 2000));
+}
+
+TEST(AudioReader, RefusesOtherFormatsAndImpossibleRanges) {
+  Movie movie("twos");
+  const auto recording = movie.Open();
+  CAudioReader reader;
+  Bytes samples(40);
+  for (const auto change : {+[](AudioTrackFormat& format) { format.format = BoxCode("sowt"); },
+                            +[](AudioTrackFormat& format) { format.trackCount = 2; },
+                            +[](AudioTrackFormat& format) { format.channels = 0; }}) {
+    AudioTrackFormat format = kStereoTwos;
+    change(format);
+    EXPECT_FALSE(reader.Open(*recording, format));
+    EXPECT_FALSE(reader.ReadSamples(0, 1, samples));
+  }
+  ASSERT_TRUE(reader.Open(*recording, kStereoTwos));
+  EXPECT_TRUE(reader.ReadSamples(INT64_MAX - 10, 10, samples));
+  for (const auto& [start, count] :
+       {std::pair<int64_t, int64_t>{-1, 1}, {0, -1}, {INT64_MAX, 1}, {0, 11}, {0, INT64_MAX}}) {
+    EXPECT_FALSE(reader.ReadSamples(start, count, samples)) << start << " + " << count;
+  }
+}
+
+// Through the system's own decoder.
+class Aac : public testing::TestWithParam<std::pair<const char*, uint32_t>> {
+ protected:
+  Listener Listen() {
+    return {m_movie,
+            {.format = kAacFormat, .bitsPerSample = 16, .channels = m_channels, .trackCount = 1}};
+  }
+
+  // The index leaves out the first access unit, and our first lacks its overlap with that one.
+  static constexpr int64_t kUnit = 1024;
+  void ExpectTheReference(Listener& listener, int64_t start, int64_t count) {
+    const Bytes samples = listener.Read(start, count).value();
+    const Bytes expected = Excerpt(m_reference, 2 * m_channels, kUnit + start, count);
+    int worst = 0;
+    for (size_t i = 0; i < samples.size(); i += 2) {
+      const auto at = [i](const Bytes& pcm) {
+        return static_cast<int16_t>(pcm[i] | pcm[i + 1] << 8);
+      };
+      worst = std::max(worst, std::abs(at(samples) - at(expected)));
+    }
+    EXPECT_LE(worst, 1) << start;
+  }
+
+  platform::MediaServices m_services;
+  const uint32_t m_channels = GetParam().second;
+  Movie m_movie{GetParam().first};
+  const Bytes m_reference = ReadReference(GetParam().first);
+};
+INSTANTIATE_TEST_SUITE_P(Layouts, Aac,
+                         testing::Values(std::pair{"aac_stereo", 2u}, std::pair{"aac_mono", 1u}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
+TEST_P(Aac, IsWithinRoundingOfTheReferenceWhereverAReadStarts) {
+  Listener listener = Listen();
+  for (const auto& [start, count] : {std::pair{1024, 30000},
+                                     {5000, 3000},
+                                     {2047, 2},
+                                     {21000, 5000},
+                                     {90000, 10},
+                                     {4096, 1024}}) {
+    ExpectTheReference(listener, start, count);
+  }
+}
+
+TEST_P(Aac, HoweverARangeIsSplitTheSamplesAreTheSame) {
+  constexpr int64_t kCount = 26000;
+  const Bytes whole = Listen().Read(0, kCount).value();
+  Listener listener = Listen();
+  for (const int64_t block : {1024, 1000, 13, 3000}) {
+    ByteWriter joined;
+    for (int64_t start = 0; start < kCount; start += block) {
+      joined.Add(listener.Read(start, std::min(block, kCount - start)).value());
+    }
+    EXPECT_TRUE(joined.Take() == whole) << block;
+  }
+}
+
+TEST_P(Aac, RecoversFromAnAccessUnitThatIsNotOne) {
+  std::ranges::fill(m_movie.BytesOf(1, 5), 0x6B);
+  Listener listener = Listen();
+  EXPECT_FALSE(listener.Read(0, 10 * kUnit));
+  ExpectTheReference(listener, 10 * kUnit, 3000);
+}
+
+}  // namespace
+}  // namespace vyr::test
