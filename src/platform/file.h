@@ -80,6 +80,7 @@ bool MoveFileTo(std::u16string_view from, std::u16string_view to);
 
 // An existing file's path as fopen takes it; none when the system's code page cannot spell it.
 std::optional<std::string> ToNarrowPath(std::u16string_view path);
+std::u16string FromNarrowPath(const char* path);
 
 // Makes the folder and its missing parents; true when it is there afterwards.
 bool CreateFolders(std::u16string_view path);

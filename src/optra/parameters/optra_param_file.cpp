@@ -124,6 +124,18 @@ void ReadFields(OPTRA_T& record, ParamText& text, std::span<const Field> fields)
   }
 }
 
+bool ReadLensAndVersion(OPTRA_T& record, ParamText& text) {
+  ParamSection* section = text.FindSection(kSectionName);
+  if (!section) {
+    std::fputs("ERROR!: Cannot find [OPTRA] section in ini file.\n", stderr);
+    return false;
+  }
+  text.SetCurrentSection(*section);
+  ReadFields(record, text, kLensFields);
+  record.format_version = ini_get<const char*>(text, kVersionKey);
+  return true;
+}
+
 }  // namespace
 
 bool WriteOptraParam(const OPTRA_T& record, platform::File& file) {
@@ -146,16 +158,15 @@ bool SaveOptraParam(const OPTRA_T& record, std::u16string_view path) {
 }
 
 bool ReadOptraParam(OPTRA_T& record, ParamText& text) {
-  ParamSection* section = text.FindSection(kSectionName);
-  if (!section) {
-    std::fputs("ERROR!: Cannot find [OPTRA] section in ini file.\n", stderr);
-    return false;
-  }
-  text.SetCurrentSection(*section);
-  ReadFields(record, text, kLensFields);
-  record.format_version = ini_get<const char*>(text, kVersionKey);
+  if (!ReadLensAndVersion(record, text)) return false;
   ReadFields(record, text, kProjectionFields);
   DeriveOptraGeometry(record);
+  return true;
+}
+
+bool ReadWrittenOptraParam(OPTRA_T& record, ParamText& text) {
+  if (!ReadLensAndVersion(record, text)) return false;
+  record.baseline = ini_get<double>(text, "baseline");
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/path.h"
 #include "platform/system.h"
@@ -114,6 +115,12 @@ std::optional<std::string> ToNarrowPath(std::u16string_view path) {
     return GetShortPathNameW(ToWide(path).c_str(), buffer, size);
   });
   return shortPath ? ToCodePage(*shortPath, CodePage::Ansi) : std::nullopt;
+}
+
+std::u16string FromNarrowPath(const char* path) {
+  std::wstring wide(std::strlen(path) + 1, L'\0');  // Every character takes at least one byte.
+  MultiByteToWideChar(CP_ACP, 0, path, -1, wide.data(), static_cast<int>(wide.size()));
+  return FromWide(wide.c_str());
 }
 
 std::optional<std::u16string> TempFolder() {

@@ -3,34 +3,16 @@
 #include <initializer_list>
 #include <stdexcept>
 
-#include "abi/fourcc.h"
-#include "container/byte_reader.h"
+#include "container/boxes/box_cursor.h"
 #include "tools/clip_maker/sound.h"
 
 namespace vyr::clip_maker {
 namespace {
 
-constexpr size_t kFullBoxHeaderSize = 12;
-
-struct BoxView {
-  ByteView bytes;
-  ByteView Body() const { return bytes.subspan(8); }
-  ByteReader From(size_t offset) const { return ByteReader(bytes).Skip(offset); }
-};
-
-std::optional<BoxView> FindBox(ByteView boxes, FourCC type) {
-  for (ByteReader rest(boxes); rest.Remaining() >= 8;) {
-    ByteReader header = rest;
-    const ByteView box = rest.Bytes(std::max(header.U32(), 8u));
-    if (rest.Ok() && header.U32() == type) return BoxView{box};
-  }
-  return std::nullopt;
-}
-
 BoxView Descend(ByteView boxes, std::initializer_list<FourCC> path) {
   std::optional<BoxView> box;
   for (const FourCC type : path) {
-    box = FindBox(box ? box->Body() : boxes, type);
+    box = PzcBoxCursor(box ? box->Body() : boxes, 0).Find(type);
     if (!box) throw std::runtime_error("the encoded movie lacks a box");
   }
   return *box;
@@ -118,12 +100,13 @@ Track VideoTrack(ByteView encodedMovie) {
       .sampleSizes = ReadSampleSizes(Descend(tables, {BoxCode("stsz")})),
       .samples = CopyOf(Descend(encodedMovie, {BoxCode("mdat")}).Body())};
   ByteWriter extraTables;
-  if (const auto offsets = FindBox(tables, BoxCode("ctts"))) {
+  if (const auto offsets = PzcBoxCursor(tables, 0).Find(BoxCode("ctts"))) {
     extraTables.Add(offsets->bytes);
     // The first picture decoded is the first shown; its offset follows its run's length.
     track.startTime = offsets->From(kFirstEntryAt + 4).U32();
   }
-  if (const auto keyFrames = FindBox(tables, BoxCode("stss"))) extraTables.Add(keyFrames->bytes);
+  if (const auto keyFrames = PzcBoxCursor(tables, 0).Find(BoxCode("stss")))
+    extraTables.Add(keyFrames->bytes);
   track.extraTables = extraTables.Take();
   return track;
 }
