@@ -25,8 +25,8 @@ struct Bstr {
 
 std::optional<XmlItems> Parse(const std::u16string& path) {
   ComPtr<IXMLDOMDocument> document;
-  if (FAILED(CoCreateInstance(CLSID_DOMDocument, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_PPV_ARGS(document.GetAddressOf())))) {
+  if (FAILED(CoCreateInstance(CLSID_DOMDocument, nullptr, CLSCTX_INPROC_SERVER, IID_IXMLDOMDocument,
+                              reinterpret_cast<void**>(document.GetAddressOf())))) {
     return std::nullopt;
   }
   const Bstr file{SysAllocString(platform::ToWide(path).c_str())};
