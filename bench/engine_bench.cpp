@@ -51,7 +51,8 @@ class Scene {
                                            ELayout::kSideBySide, 0));
   }
   void RenderDirectly() {
-    Require(m_engine.TransformImage(m_source.data(), m_destination.data(), m_width, m_width / 2, 0));
+    Require(
+        m_engine.TransformImage(m_source.data(), m_destination.data(), m_width, m_width / 2, 0));
   }
 
  private:
@@ -98,12 +99,11 @@ struct V360Seconds {
 V360Seconds MeasureV360(int width, const std::string& pixelFormat) {
   constexpr int kFrames = 41;
   const auto run = [&](int frames, const std::string& filter) {
-    const std::string graph = "testsrc2=s=" + std::to_string(width) + "x" + std::to_string(width / 2) +
-                              ":r=1:d=1,format=" + pixelFormat +
+    const std::string graph = "testsrc2=s=" + std::to_string(width) + "x" +
+                              std::to_string(width / 2) + ":r=1:d=1,format=" + pixelFormat +
                               ",loop=size=1:loop=" + std::to_string(frames - 1) + "," + filter;
-    return BestSeconds(3, [&] {
-      RunCommand("ffmpeg -v error -filter_complex " + Quoted(graph) + " -f null -");
-    });
+    return BestSeconds(
+        3, [&] { RunCommand("ffmpeg -v error -filter_complex " + Quoted(graph) + " -f null -"); });
   };
   const std::string v360 =
       "v360=fisheye:hequirect:cubic:in_stereo=sbs:out_stereo=sbs:ih_fov=192:iv_fov=192:w=" +
@@ -144,7 +144,8 @@ void MapBuild(benchmark::State& state) {
     Scene scene(state.range(), EPixelFormat::kYuy2);
     ours = std::min(ours, BestSeconds(1, [&] { scene.BuildMap(); }));
   }
-  state.counters["x_v360_setup"] = MeasureV360(state.range(), "yuv422p").setUp / Report(state, ours);
+  state.counters["x_v360_setup"] =
+      MeasureV360(state.range(), "yuv422p").setUp / Report(state, ours);
 }
 
 // Against the cheapest way through a map: one built again in the memory of the last.

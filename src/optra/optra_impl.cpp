@@ -30,10 +30,6 @@ std::optional<int> ToTenths(double degrees) {
 
 }  // namespace
 
-KroOptraImpl::KroOptraImpl(const std::u16string& sourcePath, uint32_t workerCount,
-                           uint32_t activeCount)
-    : KroOptraImpl(ReadClipOptics(sourcePath), workerCount, activeCount) {}
-
 KroOptraImpl::KroOptraImpl(ClipOptics clip, uint32_t workerCount, uint32_t activeCount)
     : m_core(std::move(clip), workerCount, activeCount),
       m_framePool(workerCount, activeCount),

@@ -15,7 +15,8 @@ namespace vyr {
 class KroOptraImpl : public KroOptraIF, public KroOptraIFEx {
  public:
   // Always gives an engine; without a calibration its transforms fail.
-  KroOptraImpl(const std::u16string& sourcePath, uint32_t workerCount, uint32_t activeCount);
+  KroOptraImpl(const std::u16string& sourcePath, uint32_t workerCount, uint32_t activeCount)
+      : KroOptraImpl(ReadClipOptics(sourcePath), workerCount, activeCount) {}
   KroOptraImpl(ClipOptics clip, uint32_t workerCount, uint32_t activeCount);
 
   // The engine and its clip: optra_impl.cpp.
