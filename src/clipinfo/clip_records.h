@@ -67,6 +67,11 @@ enum class TransferClass : int32_t {
   kHlg = 6,
 };
 
+// Style codes: the camera's own styles, one of which is monochrome, and the user's.
+inline constexpr int kMonochromeStyle = 134;
+constexpr bool IsPresetStyle(int code) { return code >= 129 && code <= 136; }
+constexpr bool IsUserStyle(int code) { return code >= 65 && code <= 67; }
+
 struct BasicVideoInfo : BasicMediaInfo {
   // The colour classes. The maker's own codes win over the codec's colour description.
   ColorPrimariesClass GetColorPrimariesClass() const;

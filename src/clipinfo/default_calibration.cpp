@@ -1,5 +1,7 @@
 #include "clipinfo/default_calibration.h"
 
+#include "clipinfo/information_manager.h"
+
 namespace vyr {
 namespace {
 
@@ -69,7 +71,31 @@ void WriteProjection(OPTRA_T& record, const LensProjection& projection) {
   record.screen_size_X = record.screen_size_Y = projection.screen.size;
 }
 
+std::optional<RecordingFormat> ReadRecordingFormat(const std::u16string& path) {
+  const auto manager = CreateInformationManager(path);
+  if (!manager || !manager->Open()) return std::nullopt;
+  const BasicFileInfo file = manager->GetFileInfo();
+  if (const BasicVideoInfo video = manager->GetVideoInfo(); video.Exists()) {
+    return MovieRecordingFormat(file, video);
+  }
+  if (const BasicStillInfo still = manager->GetStillInfo(); still.present) {
+    return StillRecordingFormat(file, still);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+bool MakeDefaultCalibParam(const std::u16string& path, OPTRA_T& record) {
+  const std::optional<RecordingFormat> format = ReadRecordingFormat(path);
+  return format && FillDefaultCalibParam(record, *format);
+}
+
+bool MakeDefaultCalibParamIndexed(const std::u16string& path, uint16_t calibrationIndex,
+                                  OPTRA_T& record) {
+  const std::optional<RecordingFormat> format = ReadRecordingFormat(path);
+  return format && FillIndexedCalibParam(record, *format, calibrationIndex);
+}
 
 bool FillDefaultCalibParam(OPTRA_T& record, const RecordingFormat& format) {
   const std::optional<SensorArea> area = GetSensorAreaForImage(format);

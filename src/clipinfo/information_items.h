@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vyr {
 
@@ -37,6 +38,7 @@ struct DisplayInformationItem {
   eDisplayInformationID id{};
   std::u16string text;  // at most 259 characters
 };
+using DisplayItemList = std::vector<DisplayInformationItem>;
 
 enum class eInformationPropertyID : uint32_t {
   kFileSize = 0x80000002,
@@ -79,5 +81,6 @@ struct InformationProperty {
   eInformationPropertyID id{};
   uint64_t value = 0;
 };
+using PropertyList = std::vector<InformationProperty>;
 
 }  // namespace vyr

@@ -74,7 +74,8 @@ class HulJQVParser_Impl final : public HulJQVParser {
   bool GetLensCalibration(OPTRA_T* record) const;
 
  private:
-  // A holder with the value at `path`, when that is of the given type.
+  // A holder with the value at `path`; null when there is none, or none of that type.
+  ComPtr<jqv::IValue> Query(const char16_t* path) const;
   ComPtr<jqv::IValue> Query(const char16_t* path, jqv::ValueType type) const;
 
   ComPtr<jqv::IFactory> m_factory;
