@@ -35,7 +35,8 @@ constexpr struct {
   std::u16string_view libraryText;
   std::u16string_view shownText;
 } kRespeltRates[] = {
-    {u"23.976", u"23.98"}, {u"24", u"24.00"}, {u"25", u"25.00"}, {u"50", u"50.00"}, {u"100", u"100.00"},
+    {u"23.976", u"23.98"}, {u"24", u"24.00"},   {u"25", u"25.00"},
+    {u"50", u"50.00"},     {u"100", u"100.00"},
 };
 
 constexpr struct {

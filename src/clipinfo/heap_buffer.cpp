@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <limits>
-#include <new>
 #include <utility>
 
 namespace vyr {
@@ -25,7 +24,7 @@ HeapBuffer& HeapBuffer::operator=(HeapBuffer&& other) noexcept {
 uint8_t* HeapBuffer::Allocate(uint64_t size) noexcept {
   Release();
   if (size == 0 || size > std::numeric_limits<uint32_t>::max()) return nullptr;
-  m_data.reset(new (std::nothrow) uint8_t[size]);
+  m_data = platform::AllocateLargeBlock(size);
   if (m_data) m_size = size;
   return data();
 }

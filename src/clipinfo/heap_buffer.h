@@ -2,8 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
+
+#include "platform/large_block.h"
 
 namespace vyr {
 
@@ -34,7 +35,7 @@ class HeapBuffer {
   std::span<const uint8_t> Bytes() const { return {data(), m_size}; }
 
  private:
-  std::unique_ptr<uint8_t[]> m_data;
+  platform::LargeBlock m_data;  // a whole still may lie here
   size_t m_size = 0;
 };
 

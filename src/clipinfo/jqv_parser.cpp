@@ -24,8 +24,9 @@ std::optional<Number> ReadScalar(jqv::IValue* holder, jqv::Result (jqv::IValue::
 }
 
 template <class Element>
-std::optional<std::vector<Element>> ReadArray(
-    jqv::IValue* holder, jqv::Result (jqv::IValue::*read)(const Element**, uint32_t*)) try {
+std::optional<std::vector<Element>> ReadArray(jqv::IValue* holder,
+                                              jqv::Result (jqv::IValue::*read)(const Element**,
+                                                                               uint32_t*)) try {
   const Element* values = nullptr;
   uint32_t count = 0;
   if (!holder || (holder->*read)(&values, &count) != jqv::kOk) return std::nullopt;

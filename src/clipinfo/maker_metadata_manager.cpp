@@ -38,7 +38,9 @@ std::u16string ToHex(ByteSpan bytes) {
 
 int32_t QxfbMode(const QxfbTexts& texts) {
   const auto isFilled = [](const auto& text) {
-    const auto isAll = [&](char byte) { return std::ranges::count(text, byte) == std::ssize(text); };
+    const auto isAll = [&](char byte) {
+      return std::ranges::count(text, byte) == std::ssize(text);
+    };
     return !isAll('\0') && !isAll('\xFF');
   };
   if (isFilled(texts[2])) return isFilled(texts[1]) ? 2 : 3;

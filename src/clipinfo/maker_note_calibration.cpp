@@ -23,17 +23,17 @@ constexpr double kNanometresPerMetre = 1e9;
 using Fields = std::initializer_list<double OPTRA_T::*>;
 
 // In stored order.
-constexpr Fields kCircleFields = {
-    &OPTRA_T::left_img_c_center_X,  &OPTRA_T::left_img_c_center_Y, &OPTRA_T::right_img_c_center_X,
-    &OPTRA_T::right_img_c_center_Y, &OPTRA_T::img_c_diameter,      &OPTRA_T::FOV};
+constexpr Fields kCircleFields = {&OPTRA_T::left_img_c_center_X,  &OPTRA_T::left_img_c_center_Y,
+                                  &OPTRA_T::right_img_c_center_X, &OPTRA_T::right_img_c_center_Y,
+                                  &OPTRA_T::img_c_diameter,       &OPTRA_T::FOV};
 constexpr Fields kOffsetFields = {&OPTRA_T::left_eye_x0, &OPTRA_T::left_eye_y0,
                                   &OPTRA_T::right_eye_x0, &OPTRA_T::right_eye_y0};
-constexpr Fields kAngleFields = {
-    &OPTRA_T::left_eye_roll,  &OPTRA_T::left_eye_psi,  &OPTRA_T::left_eye_lambda,
-    &OPTRA_T::right_eye_roll, &OPTRA_T::right_eye_psi, &OPTRA_T::right_eye_lambda};
-constexpr Fields kMagnificationFields = {
-    &OPTRA_T::left_eye_magnify_v, &OPTRA_T::left_eye_magnify_h, &OPTRA_T::right_eye_magnify_v,
-    &OPTRA_T::right_eye_magnify_h};
+constexpr Fields kAngleFields = {&OPTRA_T::left_eye_roll,   &OPTRA_T::left_eye_psi,
+                                 &OPTRA_T::left_eye_lambda, &OPTRA_T::right_eye_roll,
+                                 &OPTRA_T::right_eye_psi,   &OPTRA_T::right_eye_lambda};
+constexpr Fields kMagnificationFields = {&OPTRA_T::left_eye_magnify_v, &OPTRA_T::left_eye_magnify_h,
+                                         &OPTRA_T::right_eye_magnify_v,
+                                         &OPTRA_T::right_eye_magnify_h};
 constexpr Fields kShiftFields = {&OPTRA_T::left_eye_shift_x, &OPTRA_T::left_eye_shift_y,
                                  &OPTRA_T::right_eye_shift_x, &OPTRA_T::right_eye_shift_y};
 
@@ -81,7 +81,8 @@ bool IsPlausible(const OPTRA_T& record) {
 }
 
 std::optional<OPTRA_T> ReadCalibration(const HulJQVParser& parser) {
-  const auto size = RawBlockAs<jqv::PictureSizeBlock>(parser.GetRawBlock(jqv::PictureSizeBlock::kId));
+  const auto size =
+      RawBlockAs<jqv::PictureSizeBlock>(parser.GetRawBlock(jqv::PictureSizeBlock::kId));
   if (!size || !size->valid) return std::nullopt;
 
   const auto areaWidth = parser.GetUInt32(query::kSensorAreaWidth);

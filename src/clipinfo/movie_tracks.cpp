@@ -40,7 +40,8 @@ void Store(ByteSpan bytes, HeapBuffer& buffer) {
 }
 
 void ReadMediaInfo(const Track& track, BasicMediaInfo& info) {
-  Store(track.description->GetProperty(PZC_PROP_RAW).value_or(PzcVAR()).GetBytes(), info.entryBytes);
+  Store(track.description->GetProperty(PZC_PROP_RAW).value_or(PzcVAR()).GetBytes(),
+        info.entryBytes);
   info.trackIndex = static_cast<int32_t>(track.index);
   info.formatCode = track.Number(PZC_PROP_SAMPLE_ENTRY_TYPE);
   info.timeScale = track.samples->GetTimeScale();

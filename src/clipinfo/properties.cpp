@@ -39,16 +39,23 @@ constexpr CodeRow<uint32_t> kGamutByStillColorSpace[] = {
     {kStillColorSpaceSrgb, kGamutSrgb}, {kStillColorSpaceAdobeRgb, kGamutAdobeRgb}};
 
 constexpr CodeRow<uint32_t> kTransferByGammaCode[] = {
-    {14, 1005}, {16, 1006}, {21, 1004}, {24, kTransferQlog1}, {25, kTransferQlog2},
-    {36, kTransferQlog3}, {38, kTransferPq}, {39, kTransferHlg}, {43, 1007}, {44, kTransferPq},
-    {45, kTransferHlg}, {46, 1010}, {47, 1011}, {48, kTransferFourthLog}, {49, 1013},
+    {14, 1005},           {16, 1006},
+    {21, 1004},           {24, kTransferQlog1},
+    {25, kTransferQlog2}, {36, kTransferQlog3},
+    {38, kTransferPq},    {39, kTransferHlg},
+    {43, 1007},           {44, kTransferPq},
+    {45, kTransferHlg},   {46, 1010},
+    {47, 1011},           {48, kTransferFourthLog},
+    {49, 1013},
 };
 constexpr CodeRow<uint32_t> kHlgVariantByGammaSubCode[] = {{2, 1008}, {3, 1009}};
 constexpr CodeRow<uint32_t> kTransferByColorInfo[] = {
     {1, kTransferQlog1}, {2, kTransferQlog2}, {3, kTransferQlog3}};
-constexpr CodeRow<uint32_t> kTransferByLogGamma[] = {
-    {0, kTransferQlog1}, {1, kTransferQlog1}, {2, kTransferQlog2}, {3, kTransferQlog3},
-    {4, kTransferFourthLog}};
+constexpr CodeRow<uint32_t> kTransferByLogGamma[] = {{0, kTransferQlog1},
+                                                     {1, kTransferQlog1},
+                                                     {2, kTransferQlog2},
+                                                     {3, kTransferQlog3},
+                                                     {4, kTransferFourthLog}};
 constexpr CodeRow<uint32_t> kTransferByDescription[] = {
     {1, kTransferBt709}, {16, kTransferPq}, {18, kTransferHlg}};
 
@@ -61,7 +68,8 @@ uint32_t Mp4GamutCode(const BasicVideoInfo& video) {
     case ColorPrimariesClass::kWideGamut:
       return kGamutWide;
     default:
-      return video.hasColorSpaceCode && video.colorSpaceCode == 0x8003 ? kGamutCode8003 : kGamutUnknown;
+      return video.hasColorSpaceCode && video.colorSpaceCode == 0x8003 ? kGamutCode8003
+                                                                       : kGamutUnknown;
   }
 }
 
@@ -99,7 +107,8 @@ uint32_t ChromaAndDepthCode(const BasicVideoInfo& video) {
     uint32_t code;
   } kCodes[] = {{1, 0, 1}, {2, 2, 2}, {1, 2, 3}};
   for (const auto& row : kCodes) {
-    if (row.chromaFormat == video.chromaFormat && row.lumaBitDepthMinus8 == video.lumaBitDepthMinus8) {
+    if (row.chromaFormat == video.chromaFormat &&
+        row.lumaBitDepthMinus8 == video.lumaBitDepthMinus8) {
       return row.code;
     }
   }
@@ -121,7 +130,8 @@ void AddIfRead(eInformationPropertyID id, std::optional<Number> value, PropertyL
 void AddPictureProperties(const ClipContents& clip, PropertyList& properties) {
   const BasicVideoInfo& video = clip.video;
   const bool raw = clip.file.fileKind == MediaFileKind::kPzm;
-  const uint32_t rawTransfer = IsStudioModel(clip.file.cameraModelId) ? kTransferStudioRaw : kTransferRaw;
+  const uint32_t rawTransfer =
+      IsStudioModel(clip.file.cameraModelId) ? kTransferStudioRaw : kTransferRaw;
   properties.push_back({kColorGamut, raw ? kGamutRaw : Mp4GamutCode(video)});
   properties.push_back({kCodec, raw ? kRawVideoFormat : Mp4CodecCode(video)});
   properties.push_back({kCompression, CompressionCode(video)});

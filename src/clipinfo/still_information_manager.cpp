@@ -8,7 +8,8 @@ namespace vyr {
 namespace {
 
 uint32_t ReadColorSpace(const HulJQVParser& parser) {
-  const auto block = RawBlockAs<jqv::ColorSpaceBlock>(parser.GetRawBlock(jqv::ColorSpaceBlock::kId));
+  const auto block =
+      RawBlockAs<jqv::ColorSpaceBlock>(parser.GetRawBlock(jqv::ColorSpaceBlock::kId));
   if (!block) return kStillColorSpaceSrgb;
   return block->code != 0 ? block->code : parser.GetUInt16(query::kColorSpace).value_or(0);
 }
@@ -16,7 +17,8 @@ uint32_t ReadColorSpace(const HulJQVParser& parser) {
 }  // namespace
 
 bool StillInformationManager::ReadContents(const HulJQVParser& parser) {
-  const auto size = RawBlockAs<jqv::PictureSizeBlock>(parser.GetRawBlock(jqv::PictureSizeBlock::kId));
+  const auto size =
+      RawBlockAs<jqv::PictureSizeBlock>(parser.GetRawBlock(jqv::PictureSizeBlock::kId));
   if (!size) return false;
 
   BasicStillInfo& still = m_clip.still;

@@ -20,6 +20,9 @@ enum class CodePage { Ansi, Oem };
 // None when the code page cannot hold every character exactly.
 std::optional<std::string> ToCodePage(std::u16string_view text, CodePage codePage);
 
+// Bytes that mean nothing in the ANSI code page become a substitute character.
+std::u16string FromAnsiCodePage(std::string_view text);
+
 // How many more bytes the process could commit: free memory and free page file.
 std::optional<uint64_t> AvailablePageFileBytes();
 

@@ -31,6 +31,8 @@ std::optional<std::string> ToCodePage(std::u16string_view text, CodePage) {
   return utf8;
 }
 
+std::u16string FromAnsiCodePage(std::string_view text) { return ToUtf16(text); }
+
 std::optional<uint64_t> AvailablePageFileBytes() {
   std::optional<uint64_t> bytes;
   std::ifstream meminfo("/proc/meminfo");

@@ -46,6 +46,12 @@ std::optional<std::string> ToCodePage(std::u16string_view text, CodePage codePag
   return narrow;
 }
 
+std::u16string FromAnsiCodePage(std::string_view text) {
+  std::wstring wide(text.size(), L'\0');  // No byte makes more than one unit.
+  wide.resize(MultiByteToWideChar(CP_ACP, 0, text.data(), text.size(), wide.data(), wide.size()));
+  return FromWide(wide);
+}
+
 std::optional<uint64_t> AvailablePageFileBytes() {
   MEMORYSTATUSEX status = {};
   status.dwLength = sizeof status;
