@@ -11,7 +11,7 @@
 #include "foundation/host_environment.h"
 #include "foundation/worker_pool.h"
 #include "platform/path.h"
-#include "tests/colour/random_bytes.h"
+#include "tests/support/noise_bytes.h"
 #include "tests/support/paths.h"
 
 namespace vyr::bench {
@@ -40,7 +40,7 @@ void CompareWithCopy(benchmark::State& state, const Bytes& src,
 
 void Repack(benchmark::State& state, FourCC from, size_t srcRowBytes, FourCC to,
             size_t dstRowBytes) {
-  const Bytes src = test::RandomBytes(srcRowBytes * kHeight);
+  const Bytes src = test::NoiseBytes(srcRowBytes * kHeight);
   Bytes dst(dstRowBytes * kHeight);
   CThConvertFourCC converter;
   converter.StartWorkers();
@@ -58,7 +58,7 @@ BENCHMARK_CAPTURE(Repack, R24P_to_xrgb, PixelCode("R24P"), 3 * kWidth, PixelCode
 
 // With the making of the converter and its tables, as when a clip opens.
 void Lut(benchmark::State& state, LutColorType type, bool x210) {
-  Bytes src = test::RandomBytes(x210 ? 4 * kPixels : kPixels * 3 / 2), rgb(3 * kPixels);
+  Bytes src = test::NoiseBytes(x210 ? 4 * kPixels : kPixels * 3 / 2), rgb(3 * kPixels);
   for (size_t high = 1; x210 && high < src.size(); high += 2) src[high] &= 3;
   LoadLutLibrary(platform::JoinPath(test::LibraryFolder(), u"HulLUTUtil.dll"));
   CompareWithCopy(state, src, [&] {
@@ -81,7 +81,7 @@ void MatchStill(benchmark::State& state) {
   const RGBImageDesc picture = {.width = kWidth,
                                 .height = kHeight,
                                 .rowBytes = 3 * kWidth,
-                                .data = test::RandomBytes(3 * kPixels)};
+                                .data = test::NoiseBytes(3 * kPixels)};
   CompareWithCopy(state, picture.data, [&] {
     RGBImageDesc matched;
     return MatchImageColors(picture, profile, matched) == ColorMatchingResult::kOk;
@@ -90,7 +90,7 @@ void MatchStill(benchmark::State& state) {
 BENCHMARK(MatchStill)->Apply(Once);
 
 void RgbToNV12(benchmark::State& state) {
-  const Bytes rgb = test::RandomBytes(3 * kPixels);
+  const Bytes rgb = test::NoiseBytes(3 * kPixels);
   const auto converter = CreateNV12Converter({.width = kWidth, .height = kHeight});
   const FrameBuffer nv12 = converter->AllocateBuffer();
   CompareWithCopy(state, rgb, [&] {

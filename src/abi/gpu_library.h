@@ -44,15 +44,12 @@ class OptraGpuObject {
 
 extern "C" {
 
+// The library also exports CreateOptraCUDA3, GetOptraCUDAGPUCount, GetOptraCUDAGPUInfo,
+// CopyOptraCUDAGPUList and FreeOptraCUDAGPUList, which the module does not call.
 bool CanUseOptraCUDA();
 OptraGpuObject* CreateOptraCUDA2(KroOptraIF* engine, int32_t device);
 void FreeOptraCUDA(OptraGpuObject* object);
 
 }  // extern "C"
-
-// A library without these is not the right one, although the module never calls them.
-inline constexpr std::array kUncalledGpuExports = {"CreateOptraCUDA3", "CopyOptraCUDAGPUList",
-                                                   "GetOptraCUDAGPUCount", "GetOptraCUDAGPUInfo",
-                                                   "FreeOptraCUDAGPUList"};
 
 }  // namespace vyr::abi

@@ -14,7 +14,8 @@ namespace vyr {
 // of the operations is fixed.
 class KroOptraIFEx {
  public:
-  virtual KroMemoryAllocator* GetAllocator() = 0;
+  // The allocator of main memory, also where KroOptraIF::GetAllocator answers the GPU's.
+  virtual KroMemoryAllocator* GetCpuAllocator() = 0;
   // The GPU engine only.
   virtual bool TransformYCbCrObject(const KroImageObject& source, KroImageObject& destination,
                                     int64_t frameTag, const abi::GpuFrameRecord& record) = 0;

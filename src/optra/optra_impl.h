@@ -25,6 +25,7 @@ class KroOptraImpl : public KroOptraIF, public KroOptraIFEx {
   void SetGpuSizeLimit(bool on) override { m_gpuSizeLimit = on; }
   KroOptraIFEx& GetIFEx() override { return *this; }
   KroMemoryAllocator* GetAllocator() override { return &m_allocator; }
+  KroMemoryAllocator* GetCpuAllocator() override { return &m_allocator; }
   uint32_t GetThreadCount() const { return m_framePool.GetThreadCount(); }
   bool SetActiveThreadCount(uint32_t count) override;
   uint32_t GetActiveThreadCount() const override { return m_framePool.GetActiveThreadCount(); }
@@ -141,8 +142,9 @@ class KroOptraImpl : public KroOptraIF, public KroOptraIFEx {
   void CreateViews(EPixelFormat format);
   bool HasViews() const { return m_sourceView != nullptr; }
 
-  // Takes the transform mutex and renders through the map, or directly when there is none.
-  bool RenderWithMap(const Picture& source, const Picture& destination, ELayout layout);
+  // Renders through the map, or directly when there is none. The caller holds the transform mutex.
+  bool Render(const Picture& source, const Picture& destination, ELayout layout,
+              const KroCoordinateFullMap* map);
 
   const OptraSettings& Settings() const { return m_core.GetSettings(); }
 
@@ -158,8 +160,7 @@ class KroOptraImpl : public KroOptraIF, public KroOptraIFEx {
   Picture DestinationAt(void* data) const;
   bool RenderIntoObject(const Picture& source, KroImageObject& destination);
   bool CanRender(const Picture& source, const Picture& destination, ELayout layout) const;
-  bool Render(const Picture& source, const Picture& destination, ELayout layout,
-              const KroCoordinateFullMap* map);
+  bool RenderWithMap(const Picture& source, const Picture& destination, ELayout layout);
 
   std::unique_ptr<CPackedImage> m_sourceView;
   std::unique_ptr<CPackedImage> m_destinationView;

@@ -9,9 +9,9 @@
 #include "colour/color_matcher.h"
 #include "platform/library.h"
 #include "platform/path.h"
-#include "tests/colour/random_bytes.h"
 #include "tests/colour/scripted_matching.h"
 #include "tests/support/environment.h"
+#include "tests/support/noise_bytes.h"
 #include "tests/support/paths.h"
 
 namespace vyr::test {
@@ -23,7 +23,7 @@ RGBImageDesc Noise(int32_t width, int32_t height) {
   return {.width = width,
           .height = height,
           .rowBytes = 3 * width,
-          .data = RandomBytes(3 * width * height)};
+          .data = NoiseBytes(3 * width * height)};
 }
 
 // By the published matrices to and from XYZ.

@@ -95,7 +95,7 @@ TEST(FourCCConverter, FinishesEveryFrameBeforeItReturns) {
   const auto converter = StartConverter(PixelCode("v216"), PixelCode("v210"));
   for (int32_t frame = 0; frame < 300; ++frame) {
     const int32_t height = 1 + frame % 40;
-    const Bytes src = RandomBytes(48 * 4 * height);
+    const Bytes src = NoiseBytes(48 * 4 * height);
     Bytes dst(128 * height, kUntouched), expected(dst.size());
     Cv216v210Converter(48, height, 128, 48 * 4).Convert(expected.data(), src.data());
     ASSERT_TRUE(converter->Convert(48, height, src.data(), dst.data(), 128));

@@ -4,11 +4,11 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <mutex>
 
 #include "colour/lut_library.h"
 #include "platform/path.h"
+#include "tests/support/fresh_process.h"
 #include "tests/support/paths.h"
 
 namespace vyr::test {
@@ -116,25 +116,18 @@ TEST_F(LutCalls, OneFailingBandFailsTheFrame) {
   EXPECT_TRUE(converter->ConvertNV12toRGB24(src.data(), dst.data()));
 }
 
-// Whether two loads, and a converter before and after them, go as the first load should.
-bool FirstLoadDecides(const std::u16string& first, const std::u16string& second, bool loads) {
-  const auto canCreate = [] {
-    return CreateLUTUtilLib(LutColorType::kBt709, true, 2, 2) != nullptr;
-  };
-  return !canCreate() && LoadLutLibrary(first) == loads && LoadLutLibrary(second) == loads &&
-         canCreate() == loads;
-}
-
-// Each in a process of its own.
-TEST(LutLibraryDeathTest, TheFirstLoadDecidesForTheProcess) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+TEST(LutLibrary, TheFirstLoadDecidesForTheProcess) {
   const std::u16string good = platform::JoinPath(LibraryFolder(), u"HulLUTUtil.dll");
   const std::u16string absent = DoublePath("absent.dll");
-  const std::u16string withoutExports = DoublePath("scripted_matching.dll");
-  const auto holds = testing::ExitedWithCode(0);
-  EXPECT_EXIT(std::_Exit(!FirstLoadDecides(good, absent, true)), holds, "");
-  EXPECT_EXIT(std::_Exit(!FirstLoadDecides(absent, good, false)), holds, "");
-  EXPECT_EXIT(std::_Exit(!FirstLoadDecides(withoutExports, good, false)), holds, "");
+  for (const std::u16string& first : {good, absent, DoublePath("scripted_matching.dll")}) {
+    InFreshProcess([&] {
+      const bool loads = first == good;
+      EXPECT_EQ(CreateLUTUtilLib(LutColorType::kBt709, true, 2, 2), nullptr);
+      EXPECT_EQ(LoadLutLibrary(first), loads);
+      EXPECT_EQ(LoadLutLibrary(loads ? absent : good), loads);
+      EXPECT_EQ(CreateLUTUtilLib(LutColorType::kBt709, true, 2, 2) != nullptr, loads);
+    });
+  }
 }
 
 }  // namespace

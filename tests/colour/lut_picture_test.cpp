@@ -8,7 +8,7 @@
 
 #include "colour/lut_library.h"
 #include "platform/path.h"
-#include "tests/colour/random_bytes.h"
+#include "tests/support/noise_bytes.h"
 #include "tests/support/paths.h"
 
 namespace vyr::test {
@@ -104,7 +104,7 @@ TEST(LutPicture, EveryTypeKeepsGreysNeutralAndApart) {
 
 TEST(LutPicture, AnOddHeightStaysInsideTheFrameAndAnOddWidthIsRefused) {
   constexpr size_t kWidth = 6, kHeight = 35, kRowBytes = 3 * kWidth;
-  Bytes nv12 = RandomBytes(kWidth * (kHeight + kHeight / 2)), rgb(kRowBytes * kHeight);
+  Bytes nv12 = NoiseBytes(kWidth * (kHeight + kHeight / 2)), rgb(kRowBytes * kHeight);
   std::fill_n(nv12.begin(), kWidth * kHeight, 128);
   ASSERT_TRUE(Create(kBt709, true, kWidth, kHeight)->ConvertNV12toRGB24(nv12.data(), rgb.data()));
   EXPECT_TRUE(std::equal(rgb.end() - kRowBytes, rgb.end(), rgb.end() - 2 * kRowBytes));

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "colour/fourcc_converter.h"
-#include "tests/colour/random_bytes.h"
+#include "tests/support/noise_bytes.h"
 
 namespace vyr::test {
 
@@ -13,7 +13,7 @@ struct NoiseFrame {
   static constexpr int32_t kHeight = 20;
 
   explicit NoiseFrame(int32_t width)
-      : v216(RandomBytes(4 * width * kHeight)), v210((width + 47) / 48 * 128 * kHeight, 0xEE) {
+      : v216(NoiseBytes(4 * width * kHeight)), v210((width + 47) / 48 * 128 * kHeight, 0xEE) {
     CThConvertFourCC converter;
     converter.StartWorkers();
     converted = converter.Configure(PixelCode("v216"), PixelCode("v210")) &&

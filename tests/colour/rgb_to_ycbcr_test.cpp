@@ -6,7 +6,7 @@
 #include "colour/ycbcr444_converter.h"
 #include "foundation/registry_reader.h"
 #include "platform/system.h"
-#include "tests/colour/random_bytes.h"
+#include "tests/support/noise_bytes.h"
 #include "tests/support/scoped_registry_value.h"
 
 namespace vyr::test {
@@ -120,7 +120,7 @@ TEST(RgbToYCbCr, TheSwitchesChooseAmongBandsThatAgreeByteForByte) {
     noAvx2.Set(uint32_t{band != ConvertNV12BandAVX2});
     noSse41.Set(uint32_t{band == ConvertNV12BandScalar});
     EXPECT_EQ(SelectNV12BandConverter(), band);
-    return ToNV12(settings, RandomBytes(3 * settings.Pixels()));
+    return ToNV12(settings, NoiseBytes(3 * settings.Pixels()));
   };
   for (const RGBtoYCbCrSettings& settings :
        std::vector<RGBtoYCbCrSettings>{{16, 2, k709, kFull, kFull},

@@ -1,22 +1,15 @@
 // Lenses, pictures and engines for the engine's tests.
 #pragma once
 
-#include <algorithm>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "optra/optra_impl.h"
+#include "tests/support/noise_bytes.h"
 
 namespace vyr::test {
 
 using Bytes = std::vector<uint8_t>;
-
-inline Bytes NoiseBytes(size_t size, unsigned seed = 1) {
-  Bytes bytes(size);
-  std::ranges::generate(bytes, std::mt19937(seed));
-  return bytes;
-}
 
 inline constexpr double kTestPitch = 10'000;  // Nanometres per pixel.
 inline constexpr double kTestFovDegrees = 190;

@@ -8,10 +8,9 @@
 namespace vyr::test {
 
 // The same bytes in every build.
-inline std::vector<uint8_t> RandomBytes(size_t size) {
+inline std::vector<uint8_t> NoiseBytes(size_t size, unsigned seed = 1) {
   std::vector<uint8_t> bytes(size);
-  std::mt19937 random;
-  std::ranges::generate(bytes, [&] { return static_cast<uint8_t>(random()); });
+  std::ranges::generate(bytes, std::mt19937(seed));
   return bytes;
 }
 
