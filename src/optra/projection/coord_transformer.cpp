@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "optra/geometry/derive_geometry.h"
-#include "optra/projection/lens_projection.h"
+#include "optra/projection/fisheye_projection.h"
 #include "optra/projection/scalar_lanes.h"
 
 namespace vyr {
@@ -69,7 +69,7 @@ void KroOptraCoordTransformer::SetRotationAngles(const PanTiltRoll<double>& addi
 bool KroOptraCoordTransformer::Transform(SourcePoint& point, int column, int row) const {
   const Direction<double> across = ColumnFactor(column);
   const Direction<double> down = RowFactor(row);
-  const auto projected = LensProjection<ScalarLanes>::Project(
+  const auto projected = FisheyeProjection<ScalarLanes>::Project(
       OpticsOf(EyeOf(column)), {across.x * down.x, across.y * down.y, across.z * down.z});
   point = {projected.x, projected.y, projected.weight};
   return projected.inside;

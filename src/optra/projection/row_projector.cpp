@@ -8,7 +8,7 @@ namespace vyr {
 ModelProjector::ModelProjector(const KroOptraCoordTransformer& model, ESimdLevel simd)
     : m_model(model),
       m_projectRun(simd == ESimdLevel::kAvx2 ? ProjectRun_AVX2
-                                             : LensProjection<ScalarLanes>::ProjectRun),
+                                             : FisheyeProjection<ScalarLanes>::ProjectRun),
       m_width(model.GetOutputSize().width) {
   while (m_middle < m_width && model.EyeOf(m_middle) == model.EyeOf(0)) ++m_middle;
   for (int column = 0; column < m_width + kPointRowPadding; ++column) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "optra/projection/coord_transformer.h"
-#include "optra/projection/lens_projection.h"
+#include "optra/projection/fisheye_projection.h"
 #include "optra/simd_level.h"
 
 namespace vyr {

@@ -4,7 +4,7 @@
 
 namespace vyr {
 
-// LensProjection for one direction at a time, on any processor.
+// FisheyeProjection for one direction at a time, on any processor.
 struct ScalarLanes {
   using Real = double;
   static constexpr int kCount = 1;

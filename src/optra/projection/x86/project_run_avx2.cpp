@@ -18,7 +18,7 @@ struct Avx2Lanes {
 }  // namespace
 
 void ProjectRun_AVX2(const EyeOptics& eye, const DirectionRun& run, PointRow points) {
-  LensProjection<Avx2Lanes>::ProjectRun(eye, run, points);
+  FisheyeProjection<Avx2Lanes>::ProjectRun(eye, run, points);
 }
 
 }  // namespace vyr

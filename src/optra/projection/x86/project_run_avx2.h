@@ -1,6 +1,6 @@
 #pragma once
 
-#include "optra/projection/lens_projection.h"
+#include "optra/projection/fisheye_projection.h"
 
 namespace vyr {
 

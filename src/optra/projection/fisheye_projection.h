@@ -24,7 +24,7 @@ struct DirectionRun {
 using RunProjection = void (*)(const EyeOptics& eye, const DirectionRun& run, PointRow points);
 
 template <typename Lanes>
-class LensProjection {
+class FisheyeProjection {
  public:
   using Real = typename Lanes::Real;
 
