@@ -54,6 +54,12 @@ ScopedTempFolder::ScopedTempFolder() : m_before(platform::ToUtf16(std::getenv("T
 
 ScopedTempFolder::~ScopedTempFolder() { SetTempFolder(m_before); }
 
+void ScopedTempFolder::MakeAwkward() const {
+  const std::u16string path = m_folder.PathOf(u"山田 太郎");
+  platform::CreateFolders(path);
+  SetTempFolder(path);
+}
+
 void ScopedTempFolder::MakeUnusable() const { SetTempFolder(m_folder.Write(u"not-a-folder", "")); }
 
 Sandbox::Sandbox() {

@@ -35,6 +35,10 @@ class ScopedTempFolder {
   ScopedTempFolder();
   ~ScopedTempFolder();
 
+  // Moves on to an empty folder named as awkwardly as a user can be: with a blank, and outside the
+  // system's code page.
+  void MakeAwkward() const;
+
   // Points the process at a place where nobody, not even an administrator, can make a file.
   void MakeUnusable() const;
 

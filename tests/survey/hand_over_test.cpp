@@ -57,6 +57,7 @@ TEST_F(SurveyHandOver, NeedsAPermittedCountryInBothViewsFromTheFirstStartUpOn) {
 }
 
 TEST_F(SurveyHandOver, PassesTheFileAndTheLanguageOfTheFirstStartUp) {
+  tempFolder.MakeAwkward();
   for (const auto& [code, language] : {std::pair(u"ja", "ja"), {u"zh_CN", "zh"}}) {
     SurveyState state;
     state.StartUp(code);

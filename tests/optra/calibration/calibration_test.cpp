@@ -43,6 +43,7 @@ TEST_F(Calibration, StartsOnceAndClearsOutWhatEarlierProcessesLeft) {
 }
 
 TEST_F(Calibration, HandsThePictureOverAndReadsTheAnswerBack) {
+  tempFolder.MakeAwkward();
   request.record.FOV = 190000;
   request.lastCandidate = true;
   script = [&](const CalibCall& call) {
