@@ -39,7 +39,8 @@ TEST(Geometry, OutputRadiusSpansTheEyeOrItsDiagonal) {
   const struct {
     int model, fillsCorners, width, height;
     double radius;
-  } cases[] = {{0, 0, 1001, 9, 250}, {4, 0, 1001, 9, 500}, {0, 1, 601, 400, 250}, {4, 1, 300, 400, 250}};
+  } cases[] = {
+      {0, 0, 1001, 9, 250}, {4, 0, 1001, 9, 500}, {0, 1, 601, 400, 250}, {4, 1, 300, 400, 250}};
   for (const auto& c : cases) {
     OPTRA_T r{};
     r.tf_mode = c.model;

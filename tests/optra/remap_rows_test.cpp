@@ -50,7 +50,8 @@ struct Frame {
     const PictureSize size = IsRgb(input) ? DestinationSize(output, layout) : output;
     const int rowBytes = MinimumRowBytes(format, size.width) + padding;
     Bytes destination(rowBytes * size.height, kUnwritten);
-    in->Attach(source.data(), sourceSize.width, sourceSize.height, source.size() / sourceSize.height);
+    in->Attach(source.data(), sourceSize.width, sourceSize.height,
+               source.size() / sourceSize.height);
     out->Attach(destination.data(), size.width, size.height, rowBytes);
     SelectRowFunction(input, format, simd)({*in, *out, format, output, layout, &map, nullptr}, 0,
                                            output.height);
@@ -62,7 +63,9 @@ int LargestDifference(EPixelFormat format, const Bytes& a, const Bytes& b) {
   const bool words = format == kRgb48 || format == kV216;
   int largest = 0;
   for (size_t i = 0; i < a.size(); i += words ? 2 : 1) {
-    const auto value = [&](const Bytes& bytes) { return bytes[i] + (words ? bytes[i + 1] << 8 : 0); };
+    const auto value = [&](const Bytes& bytes) {
+      return bytes[i] + (words ? bytes[i + 1] << 8 : 0);
+    };
     largest = std::max(largest, std::abs(value(a) - value(b)));
   }
   return largest;
@@ -87,7 +90,8 @@ Bytes Extended(const Frame& frame, int margin) {
       const int phase = (x + margin) % cellPixels;
       const int sameKind = std::clamp(x, phase, width - cellPixels + phase);
       extended.push_back(row[std::clamp(x, 0, width - 1) * pixelBytes]);
-      extended.insert(extended.end(), row + sameKind * pixelBytes + 1, row + (sameKind + 1) * pixelBytes);
+      extended.insert(extended.end(), row + sameKind * pixelBytes + 1,
+                      row + (sameKind + 1) * pixelBytes);
     }
   }
   return extended;
@@ -149,7 +153,8 @@ TEST(VectorRowEdges, RepeatTheEdgeSamples) {
     extended.source = Extended(frame, kMargin);
     const auto rule = [](double shift) -> PointRule {
       return [shift](int column, int row) -> SourcePoint {
-        return {Scatter(column, row, 0, -4, 14) + shift, Scatter(column, row, 1, -4, 10) + shift, 1};
+        return {Scatter(column, row, 0, -4, 14) + shift, Scatter(column, row, 1, -4, 10) + shift,
+                1};
       };
     };
     for (const ESimdLevel simd : VectorLevels()) {
@@ -170,7 +175,8 @@ TEST(Rows, V216NeverReachesIntoTheOtherEye) {
     const Bytes before = frame.Render(simd, alternate), after = repainted.Render(simd, alternate);
     for (int pixel = 0; pixel < 72 * 4; ++pixel) {
       const bool fromLeftEye = pixel % 2 == pixel / 72 % 2;
-      EXPECT_EQ(std::equal(&before[4 * pixel], &before[4 * pixel] + 4, &after[4 * pixel]), fromLeftEye);
+      EXPECT_EQ(std::equal(&before[4 * pixel], &before[4 * pixel] + 4, &after[4 * pixel]),
+                fromLeftEye);
     }
   }
 }
@@ -182,8 +188,9 @@ TEST(Rows, PixelCentresReproduceThePictureInEveryFormat) {
     for (const EPixelFormat format : {kRgb24, kRgb48, kYuy2, kV210, kV216}) {
       Frame frame = {format, {48, 6}, {48, 6}};
       for (size_t i = 0; i < frame.source.size(); ++i) {
-        if (format == kV210 && i % 4 == 3) frame.source[i] &= 0x3F;  // Two bits of a word are spare.
-        if (format == kYuy2 && i % 2 == 0) frame.source[i] |= 1;     // Black would lose its chroma.
+        if (format == kV210 && i % 4 == 3)
+          frame.source[i] &= 0x3F;                                // Two bits of a word are spare.
+        if (format == kYuy2 && i % 2 == 0) frame.source[i] |= 1;  // Black would lose its chroma.
       }
       EXPECT_EQ(frame.Render(simd, Identity), frame.source) << static_cast<int>(format);
     }
@@ -218,7 +225,8 @@ TEST(Rows, LayoutsPutEachRgbPixelInItsPlace) {
   constexpr int kWidth = 26, kHeight = 6;
   for (const ESimdLevel simd : AllLevels()) {
     for (const EPixelFormat format : {kRgb24, kRgb48}) {
-      for (const ELayout layout : {ELayout::kStacked, ELayout::kStackedHalf, ELayout::kSingleCentred}) {
+      for (const ELayout layout :
+           {ELayout::kStacked, ELayout::kStackedHalf, ELayout::kSingleCentred}) {
         Frame frame = {format, {kWidth, kHeight}, {kWidth, kHeight}, layout};
         const PictureSize size = DestinationSize(frame.output, layout);
         const int bytes = MinimumRowBytes(format, 1);

@@ -44,7 +44,8 @@ TEST(Samplers, Yuy2AndV210FilterChromaOnItsOwnGrid) {
   const struct {
     double x;
     int kind, luma, chroma;
-  } cases[] = {{2.5, 0, 30, 40}, {3.5, 1, 40, -68}, {3.5, 0, 40, 75}, {4.5, 1, 50, -103}, {7.5, 1, 80, -28}, {8.5, 0, 0, 0}};
+  } cases[] = {{2.5, 0, 30, 40},   {3.5, 1, 40, -68}, {3.5, 0, 40, 75},
+               {4.5, 1, 50, -103}, {7.5, 1, 80, -28}, {8.5, 0, 0, 0}};
   for (const auto& c : cases) {
     EXPECT_EQ(Pair(SampleBicubicYUY2(PictureOf(yuy2, 8), c.x, 0.5, c.kind)),
               std::pair(c.luma, c.chroma));
@@ -56,8 +57,14 @@ TEST(Samplers, Yuy2AndV210FilterChromaOnItsOwnGrid) {
 TEST(Samplers, V216KeepsToTheEyeAndAveragesTheOtherKindOfChroma) {
   constexpr int kNeutral = 32768;
   std::vector<uint16_t> pixels;
-  for (const auto& [chroma, luma] : {std::pair{100, 1000}, {-100, 1000}, {201, 1000}, {-300, 2000},
-                                    {700, 9000}, {-700, 9000}, {900, 9000}, {-900, 9000}}) {
+  for (const auto& [chroma, luma] : {std::pair{100, 1000},
+                                     {-100, 1000},
+                                     {201, 1000},
+                                     {-300, 2000},
+                                     {700, 9000},
+                                     {-700, 9000},
+                                     {900, 9000},
+                                     {-900, 9000}}) {
     pixels.insert(pixels.end(), {uint16_t(kNeutral + chroma), uint16_t(luma)});
   }
   const SourcePicture halves = PictureOf(pixels, 8);

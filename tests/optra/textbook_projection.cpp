@@ -43,7 +43,8 @@ View Screen(const OPTRA_T& r, double lon, double lat, double parallax) {
 View Perspective(const OPTRA_T& r, double right, double up) {
   const double angle = std::atan(std::hypot(right, up) / r.output_radius / r.projection_scale);
   const double azimuth = std::atan2(up, right);
-  const double fading = (angle - r.projection_inner_rad) / (r.projection_half_rad - r.projection_inner_rad);
+  const double fading =
+      (angle - r.projection_inner_rad) / (r.projection_half_rad - r.projection_inner_rad);
   const double shaded = r.circle_or_square ? 1 : std::clamp(1 - fading, 0.0, 1.0);
   return {{std::cos(azimuth) * std::tan(angle), std::sin(azimuth) * std::tan(angle), -1},
           r.shade_mask ? shaded : angle <= r.projection_half_rad};
@@ -76,7 +77,8 @@ double ShadeWeight(const OPTRA_T& r, double mu, double margin) {
 
 SourcePoint OnSensor(const OPTRA_T& r, bool left, double x, double y) {
   double factor = 1;
-  for (int i = 0; i < 6; ++i) factor += r.*kDistortionFields[i] * std::pow(std::hypot(x, y), i + 1) / 100;
+  for (int i = 0; i < 6; ++i)
+    factor += r.*kDistortionFields[i] * std::pow(std::hypot(x, y), i + 1) / 100;
   const double radius = factor * r.radius_90 / kUnitMagnification;
   const double axisX = left ? r.left_img_c_center_X + r.left_eye_x0 + r.m_left_eye_x0
                             : r.right_img_c_center_X + r.right_eye_x0 + r.m_right_eye_x0;
@@ -102,14 +104,15 @@ SourcePoint TextbookProjection(const OPTRA_T& r, int column, int row) {
 
   const double margin = model == kScreenLensPerspective ? pi / 100 : 0;
   const Vector ray = Turn(left ? r.left_eye_rotation : r.right_eye_rotation, view.direction);
-  const double mu = OffAxis(Turn(left ? r.left_mask_rotation : r.right_mask_rotation, view.direction));
+  const double mu =
+      OffAxis(Turn(left ? r.left_mask_rotation : r.right_mask_rotation, view.direction));
   const double theta = std::min(OffAxis(ray), r.view_limit_rad + margin);
   const double phi = std::atan2(ray[1], ray[0]);
   const double x = std::cos(phi) * 2 * theta / pi;
 
   SourcePoint point = OnSensor(r, left, x, std::sin(phi) * 2 * theta / pi);
-  const bool inside = point.x >= 0 && point.x < r.PIX_input_width && point.y >= 0 &&
-                      point.y < r.PIX_input_height;
+  const bool inside =
+      point.x >= 0 && point.x < r.PIX_input_width && point.y >= 0 && point.y < r.PIX_input_height;
   const bool lensMasked = r.lens_mask && !oneEye && model != kScreenLensEquirect;
   const double lensMask = lensMasked ? std::clamp((0.93 - std::abs(x)) / 0.022, 0.0, 1.0) : 1;
   if (inside && OffAxis(ray) == theta) {

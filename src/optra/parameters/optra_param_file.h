@@ -24,8 +24,8 @@ bool ReadOptraParam(OPTRA_T& record, ParamText& text);
 // Reads back only what WriteOptraParam writes, `baseline` included, and derives nothing.
 bool ReadWrittenOptraParam(OPTRA_T& record, ParamText& text);
 
-// Runs the text in a file and reads it in the same way. The text does not outlive the call, so the
-// record is left without a version.
+// Runs the text in a file and reads it with ReadOptraParam. The text does not outlive the call, so
+// the record is left without a version.
 bool LoadOptraParam(OPTRA_T& record, std::u16string_view path);
 
 }  // namespace vyr
