@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "container/stream_info.h"
+#include "decoding/audio_reader.h"
+
+namespace vyr {
+
+// A movie's sound tracks that are alike.
+struct AudioTracks {
+  AudioTrackFormat format;
+  int64_t totalSamples = 0;
+};
+
+// Looks at the up to four sound tracks that follow the video. The first PCM or AAC track gives the
+// format, and each equal one counts; none when the last one looked at is of another kind.
+std::optional<AudioTracks> ConfigureAudioTrack(const PzcStreamInfo& recording);
+
+inline constexpr FourCC kTwosFormat = BoxCode("twos");
+inline constexpr FourCC kIpcmFormat = BoxCode("ipcm");
+
+}  // namespace vyr
