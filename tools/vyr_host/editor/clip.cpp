@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "platform/file.h"
 #include "platform/text.h"
@@ -37,9 +38,9 @@ Clip::Clip(const Plugin& plugin, std::u16string path) : Clip(plugin, std::move(p
   FetchInformation();
 }
 
-Clip::~Clip() {
+void Clip::Dispose() {
   CacheFramesOf(m_importerId, false);
-  if (m_privateData) m_plugin.Import(kDispose, &m_file, m_privateData);
+  if (m_privateData) m_plugin.Import(kDispose, &m_file, std::exchange(m_privateData, nullptr));
 }
 
 void Clip::Ask(ImporterSelector selector, void* parameter1, void* parameter2,
@@ -48,11 +49,11 @@ void Clip::Ask(ImporterSelector selector, void* parameter1, void* parameter2,
           platform::ToUtf8(m_path) + ": " + whatFailed);
 }
 
-void Clip::Open() {
+void Clip::Open(HostFileAccess access) {
   FileOpenRecord record = {};
   record.path = m_path.c_str();
   record.privateData = m_privateData;
-  record.access = HostFileAccess::kRead;
+  record.access = access;
   const int32_t answer = m_plugin.Import(kOpenFile, &record, &m_file);
   m_privateData = record.privateData;
   m_fileType = record.fileType;

@@ -22,6 +22,9 @@ struct Size {
 inline constexpr int32_t kThroughMaps = 0;
 inline constexpr int32_t kDirect = 1;
 
+// Opens a file in a way that does not keep others from writing to it.
+inline constexpr HostFileAccess kNoFileAccess{2};
+
 struct FrameOrder {
   int32_t index = 0;
   Size size = {};  // 0 x 0: the full size
@@ -51,12 +54,13 @@ class Clip {
 
   Clip(const Clip&) = delete;
   Clip& operator=(const Clip&) = delete;
-  ~Clip();
+  ~Clip() { Dispose(); }
 
-  void Open();  // Also opens it again after Close.
+  void Open(HostFileAccess access = HostFileAccess::kRead);  // Also opens it again after Close.
   void FetchSettings();
   void FetchInformation();
   void Close();
+  void Dispose();
 
   const FileInformation& Information() const { return m_information; }
   int32_t FrameCount() const;
