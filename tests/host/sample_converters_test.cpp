@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "host/clip/clip_audio.h"
+
 namespace vyr::test {
 namespace {
 
@@ -28,6 +30,20 @@ TEST(SampleConverters, MapTheLargestSampleToOneAndRefuseShortInput) {
     EXPECT_FALSE(convert(std::span(bytes).subspan(1), 2, channels));
     channels[1] = nullptr;
     EXPECT_FALSE(convert(bytes, 2, channels));
+  }
+}
+
+TEST(SampleConverters, SoundThatNoneFitsIsNotOffered) {
+  const AudioTrackFormat formats[] = {
+      {.format = kIpcmFormat, .bitsPerSample = 24, .channels = 2, .trackCount = 1},
+      {.format = kIpcmFormat, .bitsPerSample = 16, .channels = 1, .trackCount = 4},
+      {.format = kTwosFormat, .bitsPerSample = 8, .channels = 2, .trackCount = 1},
+      {.format = kTwosFormat, .bitsPerSample = 16, .channels = 6, .trackCount = 1},
+      {.format = kAacFormat, .bitsPerSample = 16, .channels = 1, .trackCount = 2},
+  };
+  QnpStreamInfo recording;
+  for (const AudioTrackFormat& format : formats) {
+    EXPECT_EQ(ClipAudio::Open(recording, {format}), nullptr) << &format - formats;
   }
 }
 
