@@ -86,17 +86,17 @@ void SampleTables::Read(ByteSpan stbl) {
 
 PzcSampleToChunkEnumerator::PzcSampleToChunkEnumerator(const SampleTables& tables) {
   if (tables.sampleToChunk) m_runs = *tables.sampleToChunk;
-  m_startsAtFirstChunk = !m_runs.empty() && m_runs.front().firstChunk == 1;
+  m_inStep = !m_runs.empty() && m_runs.front().firstChunk == 1;
 }
 
 uint32_t PzcSampleToChunkEnumerator::NextChunk() {
   ++m_chunk;
-  if (HasNextRun() && m_runs[1].firstChunk == m_chunk) m_runs = m_runs.subspan(1);
+  if (m_inStep && m_runs.size() > 1) {
+    const uint32_t nextRunStart = m_runs[1].firstChunk;
+    m_inStep = m_chunk <= nextRunStart;
+    if (m_chunk == nextRunStart) m_runs = m_runs.subspan(1);
+  }
   return m_runs.empty() ? 0 : m_runs.front().samplesPerChunk;
-}
-
-bool PzcSampleToChunkEnumerator::InStep() const {
-  return m_startsAtFirstChunk && (!HasNextRun() || m_chunk <= m_runs[1].firstChunk);
 }
 
 }  // namespace vyr

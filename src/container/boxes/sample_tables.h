@@ -72,13 +72,12 @@ class PzcSampleToChunkEnumerator {
 
   uint64_t Chunk() const { return m_chunk; }
   // False when the runs do not start at chunk 1, or the walk has passed the start of the next run.
-  bool InStep() const;
+  // From then on it stays in the current run.
+  bool InStep() const { return m_inStep; }
 
  private:
-  bool HasNextRun() const { return m_startsAtFirstChunk && m_runs.size() > 1; }
-
   std::span<const SampleToChunkRun> m_runs;  // from the current one on
-  bool m_startsAtFirstChunk = false;
+  bool m_inStep = false;
   uint64_t m_chunk = 0;
 };
 

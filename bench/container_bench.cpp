@@ -1,0 +1,94 @@
+// Opening a movie and indexing all its tracks: against ffprobe, and as the sample count grows.
+
+#include <stdexcept>
+
+#include "bench/support/measure.h"
+#include "container/stream_info.h"
+#include "platform/text.h"
+#include "tests/support/environment.h"
+#include "tests/support/movie_builder.h"
+
+namespace vyr::bench {
+namespace {
+
+constexpr int kRuns = 5;
+constexpr uint32_t kFramesPerHour = 60 * 3600;
+
+struct IndexCost {
+  double seconds;
+  uint64_t records;
+};
+
+IndexCost OpenAndIndex(const std::u16string& path) {
+  uint64_t records = 0;
+  const double seconds = BestSeconds(kRuns, [&] {
+    QnpStreamInfo recording;
+    if (!recording.Open({path})) throw std::runtime_error("the movie does not open");
+    records = 0;
+    for (uint32_t stream = 0; stream < recording.GetStreamCount(); ++stream) {
+      records += recording.GetMediaStreamInfo(stream)->GetSampleRecordCount();
+    }
+  });
+  return {seconds, records};
+}
+
+// Tiny pictures, since only the tables matter.
+void MakeOneHourMovie(const std::string& path) {
+  RunCommand(
+      "ffmpeg -v error -y -f lavfi -i color=size=16x16:rate=60 "
+      "-f lavfi -i anullsrc=sample_rate=48000 -t 3600 -c:v libx264 -preset ultrafast "
+      "-bf 2 -g 30 -threads 1 -c:a aac -brand mp42 " +
+      Quoted(path));
+  RunCommand("printf QAEP | dd bs=1 seek=16 conv=notrunc status=none of=" + Quoted(path));
+}
+
+void OneHourMovie(benchmark::State& state) {
+  const std::string path = CachedMedia("one_hour.mp4", MakeOneHourMovie);
+  const IndexCost ours = OpenAndIndex(platform::ToUtf16(path));
+  Report(state, ours.seconds);
+  const double probe = BestSeconds(kRuns, [&] { RunCommand("ffprobe -v error " + Quoted(path)); });
+  const double startUp = BestSeconds(kRuns, [] { RunCommand("ffprobe -version"); });
+  state.counters["records"] = static_cast<double>(ours.records);
+  state.counters["x_ffprobe"] = probe / ours.seconds;
+  state.counters["x_ffprobe_less_start"] = (probe - startUp) / ours.seconds;
+}
+BENCHMARK(OneHourMovie)->Apply(Once);
+
+// With a run of its own for every sample and every chunk: the longest tables a movie can have.
+test::Bytes MovieOf(uint32_t samples, uint32_t samplesPerChunk) {
+  std::vector<std::vector<uint32_t>> times, chunkRuns, chunkOffsets;
+  for (uint32_t i = 0; i < samples; ++i) times.push_back({1, 100 + i % 2});
+  for (uint32_t chunk = 1; chunk <= samples / samplesPerChunk; ++chunk) {
+    chunkRuns.push_back({chunk, samplesPerChunk, 1});
+    chunkOffsets.push_back({test::kMediaOffset});
+  }
+  const test::TrackPlan track{
+      .duration = uint64_t{samples} * 101,
+      .tables = test::Join({test::Table("stts", times), test::Table("ctts", times),
+                            test::Table("stsc", chunkRuns),
+                            test::SampleSizeTable(std::vector<uint32_t>(samples, 1)),
+                            test::Table("stco", chunkOffsets)})};
+  return test::MovieFile({test::MovieHeader(), test::TrackBox(track)});
+}
+
+// Linear growth keeps the cost of a sample the same in a movie four times as long.
+void Growth(benchmark::State& state) {
+  const test::ScratchFolder folder;
+  const auto samplesPerChunk = static_cast<uint32_t>(state.range(0));
+  const auto cost = [&](uint32_t hours) {
+    return OpenAndIndex(
+        folder.Write(u"movie.mp4", MovieOf(hours * kFramesPerHour, samplesPerChunk)));
+  };
+  const auto nanoseconds = [](IndexCost cost) {
+    return 1e9 * cost.seconds / static_cast<double>(cost.records);
+  };
+  const IndexCost shorter = cost(3);
+  const IndexCost longer = cost(12);
+  Report(state, longer.seconds);
+  state.counters["ns_per_sample"] = nanoseconds(longer);
+  state.counters["per_sample_12h_to_3h"] = nanoseconds(longer) / nanoseconds(shorter);
+}
+BENCHMARK(Growth)->ArgName("samples_per_chunk")->Arg(1)->Arg(4000)->Apply(Once);
+
+}  // namespace
+}  // namespace vyr::bench
