@@ -6,7 +6,7 @@
 
 #include "clipinfo/default_calibration.h"
 #include "clipinfo/jqv_parser.h"
-#include "tests/clipinfo/clip_draft.h"
+#include "tests/clipinfo/clip_test.h"
 #include "tests/support/paths.h"
 
 namespace vyr::test {
@@ -121,7 +121,7 @@ TEST_F(MakerNoteCalibration, ImplausibleWordsAreRefused) {
 TEST_F(MakerNoteCalibration, IncompleteTagsAreRefused) {
   const std::vector<uint32_t> sound = m_geometry;
   for (const auto& geometry :
-       {Longs(6, {{2, 1}}), Longs(6, {{3, 1}}), Longs(5, {{2, 1}, {3, 1}})}) {
+       {LongTag(6, {{2, 1}}), LongTag(6, {{3, 1}}), LongTag(5, {{2, 1}, {3, 1}})}) {
     m_geometry = geometry;
     EXPECT_FALSE(Read());
   }

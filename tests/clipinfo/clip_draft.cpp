@@ -1,8 +1,5 @@
 #include "tests/clipinfo/clip_draft.h"
 
-#include <stdexcept>
-
-#include "clipinfo/image_library.h"
 #include "tests/support/paths.h"
 #include "tools/clip_maker/file/tracks.h"
 
@@ -23,6 +20,7 @@ Bytes RawVideoEntry() {
   ByteWriter fields;
   fields.Zeros(16).U16(640).U16(360).Zeros(54);
   fields.Box("CMP1", ByteWriter().Zeros(4).U16(0x0200).Zeros(46));
+  fields.FullBox("QDI1", ByteWriter().FullBox("IAD1", ByteWriter().Zeros(12)));
   return clip_maker::WriteSampleEntry("PZAW", fields);
 }
 
@@ -39,6 +37,27 @@ clip_maker::Track PcmTrack(std::string_view format, int channels, int bits, int 
           .samples = Bytes(2 * frameSize)};
 }
 
+Bytes TimedRecord(uint8_t size, uint8_t kind, uint32_t lastWord) {
+  return ByteWriter()
+      .U8(size)
+      .Zeros(3)
+      .U8(kind)
+      .Zeros(2)
+      .U8(4)
+      .Zeros(size - 12)
+      .U32(lastWord)
+      .Take();
+}
+
+clip_maker::Track TimedMetadataTrack(Bytes sample) {
+  return {.handler = "meta",
+          .sampleEntry = clip_maker::WriteSampleEntry("QTMD", {}),
+          .timeScale = 30000,
+          .sampleDuration = 1001,
+          .sampleSizes = {static_cast<uint32_t>(sample.size())},
+          .samples = sample};
+}
+
 ClipDraft::ClipDraft(std::string_view recipeOptions) {
   const clip_maker::Recipe recipe = clip_maker::ParseRecipe(recipeOptions);
   name = recipe.IsStill() ? u"draft.jpg" : u"draft.mp4";
@@ -47,7 +66,7 @@ ClipDraft::ClipDraft(std::string_view recipeOptions) {
            .compatibleBrands = "mp42QAEP",
            .makerRecords = {},
            .tracks = {clip_maker::VideoTrack(ReadFixture("plain.mp4"))}};
-  recording = Longs(42, {{19, 30000}, {20, 1001}});
+  recording = LongTag(42, {{19, 30000}, {20, 1001}});
 }
 
 void ClipDraft::SetCamera(CameraModelId camera) { tags.makerNote.Long(0x0010, camera); }
@@ -85,18 +104,6 @@ Bytes ClipDraft::WriteMovie(size_t fileSize) const {
   clip_maker::Movie whole = movie;
   whole.makerRecords = records.Take();
   return clip_maker::WriteMovie(whole);
-}
-
-void ClipTest::SetUp() { ASSERT_TRUE(LoadImageLibrary(LibraryFolder())); }
-
-std::u16string ClipTest::Save(const ClipDraft& draft) const {
-  return m_folder.Write(draft.name, draft.Write());
-}
-
-std::unique_ptr<InformationManager> ClipTest::Open(const std::u16string& path) {
-  auto manager = CreateInformationManager(path);
-  if (!manager || !manager->Open()) throw std::runtime_error("the clip does not open");
-  return manager;
 }
 
 }  // namespace vyr::test

@@ -1,17 +1,12 @@
-// Clips that differ from the clip maker's in one respect, and the managers that read them.
+// Clips that differ from the clip maker's in one respect.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "clipinfo/information_manager.h"
-#include "tests/support/environment.h"
 #include "tools/clip_maker/file/camera_tags.h"
 #include "tools/clip_maker/file/movie_writer.h"
 
@@ -32,11 +27,15 @@ std::vector<Number> Elements(size_t count, std::initializer_list<std::pair<size_
   for (const auto& [index, value] : set) values.at(index) = static_cast<Number>(value);
   return values;
 }
-inline constexpr auto Shorts = Elements<uint16_t>;
-inline constexpr auto Longs = Elements<uint32_t>;
+inline constexpr auto ShortTag = Elements<uint16_t>;
+inline constexpr auto LongTag = Elements<uint32_t>;
 
-// A 48 kHz track of silence.
+// Two samples of silence.
 clip_maker::Track PcmTrack(std::string_view format, int channels, int bits, int rate = 48000);
+
+// A record of the kind 0x04000000 + `kind` that ends in `lastWord`, and a track of one sample.
+clip_maker::Bytes TimedRecord(uint8_t size, uint8_t kind, uint32_t lastWord);
+clip_maker::Track TimedMetadataTrack(clip_maker::Bytes sample);
 
 // A clip before it is written: at first the one that the clip maker makes of the same options.
 class ClipDraft {
@@ -70,21 +69,5 @@ class ClipDraft {
 };
 
 using Change = std::function<void(ClipDraft&)>;
-
-// Has the image library loaded, and a folder for drafts.
-class ClipTest : public testing::Test {
- protected:
-  void SetUp() override;
-
-  std::u16string Save(const ClipDraft& draft) const;
-
-  // Throws when the clip does not open.
-  static std::unique_ptr<InformationManager> Open(const std::u16string& path);
-  std::unique_ptr<InformationManager> Open(const ClipDraft& draft) const {
-    return Open(Save(draft));
-  }
-
-  ScratchFolder m_folder;
-};
 
 }  // namespace vyr::test

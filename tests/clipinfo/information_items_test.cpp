@@ -4,7 +4,7 @@
 #include "clipinfo/properties.h"
 #include "clipinfo/timecode.h"
 #include "platform/text.h"
-#include "tests/clipinfo/clip_draft.h"
+#include "tests/clipinfo/clip_test.h"
 #include "tests/support/paths.h"
 #include "tools/clip_maker/file/tracks.h"
 
@@ -107,7 +107,7 @@ TEST_F(Lists, OfAMovieOfTheSecondFamily) {
   draft.movie.tracks[0].timeScale = 24000;
   draft.movie.tracks.push_back(PcmTrack("sowt", 2, 16));
   draft.recording =
-      Longs(42, {{1, 2}, {2, 0x09000080}, {3, 0x0A000040}, {19, 1}, {20, 1}, {38, 38}});
+      LongTag(42, {{1, 2}, {2, 0x09000080}, {3, 0x0A000040}, {19, 1}, {20, 1}, {38, 38}});
   draft.options.Box("QXID", ByteWriter().U16(0x01AB).Zeros(30))
       .Box("QXCM", ByteWriter()
                        .Text("Terrace", 16)
@@ -118,13 +118,13 @@ TEST_F(Lists, OfAMovieOfTheSecondFamily) {
       .Box("QXFB", ByteWriter().Zeros(36).Text("third", 16))
       .Box("QXLG", ByteWriter().U32(1).U32(3))
       .Box("QXLC", ByteWriter().U32(1).U32(1));
-  draft.tags.makerNote.Shorts(0x0001, Shorts(58, {{3, 0x82}, {13, -2}, {57, 3}}))
-      .Shorts(0x0004, Shorts(8, {{7, -7}}))
-      .Shorts(0x00A0, Shorts(19, {{2, -4}, {10, 33}}))
-      .Shorts(0x4008, Shorts(3, {{0, 65}}))
+  draft.tags.makerNote.Shorts(0x0001, ShortTag(58, {{3, 0x82}, {13, -2}, {57, 3}}))
+      .Shorts(0x0004, ShortTag(8, {{7, -7}}))
+      .Shorts(0x00A0, ShortTag(19, {{2, -4}, {10, 33}}))
+      .Shorts(0x4008, ShortTag(3, {{0, 65}}))
       .Text(0x4010, "Evening")
-      .Longs(0x4018, Longs(16, {{6, 6}, {7, -7}, {15, 15}}))
-      .Longs(0x4025, Longs(2, {{1, 5}}));
+      .Longs(0x4018, LongTag(16, {{6, 6}, {7, -7}, {15, 15}}))
+      .Longs(0x4025, LongTag(2, {{1, 5}}));
   const auto manager = Open(draft);
 
   EXPECT_EQ(TextsOf(*manager), CommonTexts("draft.mp4", "Vyr Duo Wide", "Vyr Duo Wide",
@@ -180,11 +180,11 @@ TEST_F(Lists, TagsStandInForItemsThatTheLibraryLacks) {
   ClipDraft draft("--format srgb");
   draft.tags.ifd0 = {};
   draft.tags.makerNote.Text(0x0007, "Firmware 1.2")
-      .Longs(0x0034, Longs(19, {{17, 60000}, {18, 1001}}));
+      .Longs(0x0034, LongTag(19, {{17, 60000}, {18, 1001}}));
   EXPECT_THAT(TextsOf(*Open(draft)),
               testing::IsSupersetOf(Texts{{5, "Firmware 1.2"}, {0x1000004, "59.94"}}));
 
-  draft.tags.makerNote.Longs(0x0034, Longs(19, {{17, 30000}, {18, 1000}}));
+  draft.tags.makerNote.Longs(0x0034, LongTag(19, {{17, 30000}, {18, 1000}}));
   EXPECT_THAT(TextsOf(*Open(draft)), Contains(testing::Key(0x1000004)).Times(0));
 }
 

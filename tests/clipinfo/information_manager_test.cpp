@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "tests/clipinfo/clip_draft.h"
+#include "tests/clipinfo/clip_test.h"
 #include "tests/support/paths.h"
 
 namespace vyr::test {
@@ -91,20 +91,10 @@ TEST_F(Manager, ReadsAnHevcMovieWithFourTracks) {
 TEST_F(Manager, ReadsARawMovie) {
   ClipDraft draft;
   draft.SetRaw(kStudioRawCamera, "OrvelPZM0002");
-  const auto record = [](uint8_t size, uint8_t kind, uint32_t lastBytes) {
-    return ByteWriter().U8(size).Zeros(3).U8(kind).Zeros(2).U8(4).Zeros(size - 12).U32(lastBytes);
-  };
   ByteWriter sample;  // too short, of another kind, the wanted one, and one too late
-  sample.Add(record(16, 7, 1))
-      .Add(record(32, 6, 2))
-      .Add(record(32, 7, 0x0A0B0C))
-      .Add(record(32, 7, 3));
-  draft.movie.tracks.push_back({.handler = "meta",
-                                .sampleEntry = clip_maker::WriteSampleEntry("QTMD", {}),
-                                .timeScale = 30000,
-                                .sampleDuration = 1001,
-                                .sampleSizes = {static_cast<uint32_t>(sample.Size())},
-                                .samples = sample.Take()});
+  sample.Add(TimedRecord(16, 7, 1)).Add(TimedRecord(32, 6, 2));
+  sample.Add(TimedRecord(32, 7, 0x0A0B0C)).Add(TimedRecord(32, 7, 3));
+  draft.movie.tracks.push_back(TimedMetadataTrack(sample.Take()));
   const auto manager = Open(draft);
 
   const BasicFileInfo file = manager->GetFileInfo();
@@ -137,7 +127,7 @@ TEST_F(Manager, ReadsAStill) {
 
   ClipDraft draft("--format srgb");
   draft.tags.exif = {};
-  draft.tags.makerNote.Shorts(0x4060, Shorts(2, {{1, 1}})).Shorts(0x0001, Shorts(75, {}));
+  draft.tags.makerNote.Shorts(0x4060, ShortTag(2, {{1, 1}})).Shorts(0x0001, ShortTag(75, {}));
   EXPECT_THAT(Open(draft)->GetStillInfo(),
               FieldsAre(true, BoxCode("jpeg"), 640, 360, 1, true, 0xFFFF, false));
 
@@ -148,7 +138,7 @@ TEST_F(Manager, ReadsAStill) {
 TEST_F(Manager, NamesCameraAndLensFromWhatThereIs) {
   ClipDraft draft("--format srgb");
   draft.tags.makerNote = {};
-  draft.tags.makerNote.Shorts(0x0002, Shorts(4, {{0, 3}}));
+  draft.tags.makerNote.Shorts(0x0002, ShortTag(4, {{0, 3}}));
   draft.tags.ifd0.Text(0x0110, "Vyr Studio").Text(0x010F, std::string(40, 'm'));
   draft.tags.exif.Text(0xA434, "Vyr Solo").Text(0xA431, std::string(32, 's'));
   const auto manager = Open(draft);
@@ -170,11 +160,11 @@ TEST_F(Manager, TheCalibrationIndexPairNeedsBothElements) {
   ClipDraft draft;
   int16_t first = 0;
   uint16_t second = 0;
-  draft.tags.makerNote.Shorts(0x0093, Shorts(30, {{28, 5}, {29, 6}}));
+  draft.tags.makerNote.Shorts(0x0093, ShortTag(30, {{28, 5}, {29, 6}}));
   EXPECT_TRUE(Open(draft)->GetCalibrationIndexPair(first, second));
   EXPECT_THAT(std::tie(first, second), FieldsAre(5, 6));
 
-  draft.tags.makerNote.Shorts(0x0093, Shorts(29, {{28, 7}}));
+  draft.tags.makerNote.Shorts(0x0093, ShortTag(29, {{28, 7}}));
   EXPECT_FALSE(Open(draft)->GetCalibrationIndexPair(first, second));
   EXPECT_THAT(std::tie(first, second), FieldsAre(7, 0xFFFF));
 }

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/clipinfo/clip_draft.h"
+#include "tests/clipinfo/clip_test.h"
 #include "tests/support/paths.h"
 
 namespace vyr::test {
@@ -28,8 +28,8 @@ TEST_F(Parser, AnswersAlikeForStillsAndBothKindsOfMovie) {
   drafts[2].SetRaw();
   for (ClipDraft& draft : drafts) {
     SCOPED_TRACE(testing::PrintToString(draft.name));
-    draft.tags.makerNote.Shorts(0x00AB, Shorts(3, {{0, 1}, {2, 0x0102}}))
-        .Longs(0x00AC, Longs(2, {{1, 0x01020304}}))
+    draft.tags.makerNote.Shorts(0x00AB, ShortTag(3, {{0, 1}, {2, 0x0102}}))
+        .Longs(0x00AC, LongTag(2, {{1, 0x01020304}}))
         .Undefined(0x00AD, Bytes{7, 8});
     const auto parser = CreateJQVParser(Save(draft));
     ASSERT_TRUE(parser);

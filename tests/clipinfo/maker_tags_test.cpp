@@ -3,7 +3,7 @@
 #include "clipinfo/maker_metadata_manager.h"
 #include "clipinfo/movie_maker_tags.h"
 #include "platform/text.h"
-#include "tests/clipinfo/clip_draft.h"
+#include "tests/clipinfo/clip_test.h"
 #include "tests/support/paths.h"
 
 namespace vyr::test {
@@ -23,13 +23,13 @@ ClipContents Read(const Note& note) {
 
 TEST(MakerTags, ElementsReachTheirFields) {
   Note note;
-  note.Shorts(0x0001, Shorts(60, {{3, 103}, {11, 111}, {53, 153}}))
+  note.Shorts(0x0001, ShortTag(60, {{3, 103}, {11, 111}, {53, 153}}))
       .Longs(0x0034,
-             Longs(42, {{19, 120000}, {20, 1001}, {25, 225}, {38, 238}, {40, 0x10}, {41, 1}}))
-      .Longs(0x4018, Longs(4, {{3, 303}}))
-      .Longs(0x4025, Longs(2, {{1, 401}}))
-      .Longs(0x4026, Longs(12, {{4, 504}, {9, 509}, {10, 510}, {11, 511}}))
-      .Longs(0x4032, Longs(8, {{1, 601}, {7, 607}}))
+             LongTag(42, {{19, 120000}, {20, 1001}, {25, 225}, {38, 238}, {40, 0x10}, {41, 1}}))
+      .Longs(0x4018, LongTag(4, {{3, 303}}))
+      .Longs(0x4025, LongTag(2, {{1, 401}}))
+      .Longs(0x4026, LongTag(12, {{4, 504}, {9, 509}, {10, 510}, {11, 511}}))
+      .Longs(0x4032, LongTag(8, {{1, 601}, {7, 607}}))
       .Short(0x4041, 700)
       .Short(0x404B, 800);
   const ClipContents clip = Read(note);
@@ -49,15 +49,17 @@ TEST(MakerTags, ElementsReachTheirFields) {
 
 TEST(MakerTags, WholeTagsMustBeLongEnoughAndOfTheirType) {
   Note note;
-  note.Longs(0x0034, Longs(38, {})).Longs(0x4026, Longs(11, {})).Shorts(0x4018, Shorts(20, {}));
+  note.Longs(0x0034, LongTag(38, {}))
+      .Longs(0x4026, LongTag(11, {}))
+      .Shorts(0x4018, ShortTag(20, {}));
   const BasicVideoInfo video = Read(note).video;
   EXPECT_FALSE(video.hasCaptureRate || video.hasColorInfo || video.hasMn4018_3);
 }
 
 TEST(MakerTags, RecordingWordsAreThoseThatTheCountCovers) {
   const auto words = [](int count) {
-    const auto tag =
-        Longs(20, {{1, count}, {2, 0x09000001}, {3, 0x0B000002}, {4, 0x09000003}, {5, 0x0A000004}});
+    const auto tag = LongTag(
+        20, {{1, count}, {2, 0x09000001}, {3, 0x0B000002}, {4, 0x09000003}, {5, 0x0A000004}});
     const BasicVideoInfo video = Read(Note().Longs(0x0034, tag)).video;
     return std::pair(video.recordingWord09, video.recordingWord0A);
   };
@@ -87,12 +89,12 @@ TEST(MakerTags, Style) {
   };
   for (const auto& row : cases) {
     Note note;
-    note.Shorts(0x00A0, Shorts(19, {{2, 2}, {10, row.selected}, {18, row.element18}}))
-        .Longs(0x4032, Longs(8, {{1, row.gammaCode}}))
-        .Shorts(0x4008, Shorts(3, {{0, 66}, {1, 131}, {2, 137}}))
+    note.Shorts(0x00A0, ShortTag(19, {{2, 2}, {10, row.selected}, {18, row.element18}}))
+        .Longs(0x4032, LongTag(8, {{1, row.gammaCode}}))
+        .Shorts(0x4008, ShortTag(3, {{0, 66}, {1, 131}, {2, 137}}))
         .Text(0x4010, "Evening")
-        .Shorts(0x0001, Shorts(43, {{13, -13}, {14, 14}, {42, 42}}))
-        .Shorts(0x0093, Shorts(16, {{14, 94}, {15, 95}}));
+        .Shorts(0x0001, ShortTag(43, {{13, -13}, {14, 14}, {42, 42}}))
+        .Shorts(0x0093, ShortTag(16, {{14, 94}, {15, 95}}));
     const BasicVideoInfo video = Read(note).video;
     EXPECT_THAT(std::tie(video.styleCode, video.styleName, video.styleValues),
                 FieldsAre(row.code, row.name, row.values))
@@ -135,9 +137,9 @@ TEST_F(MakerValues, QxfbModeSaysWhichTextsAreFilled) {
 
 TEST_F(MakerValues, AnElementOutsideTheTagsBytesIsNotRead) {
   ClipDraft draft;  // Sixteen 16-bit elements hold eight of 32 bits; twenty bytes hold ten of 16.
-  draft.tags.makerNote.Shorts(0x4018, Shorts(16, {{2, 2}, {14, 77}}))
+  draft.tags.makerNote.Shorts(0x4018, ShortTag(16, {{2, 2}, {14, 77}}))
       .Undefined(0x00A0, clip_maker::Bytes(20, 1))
-      .Longs(0x0004, Longs(7, {}));
+      .Longs(0x0004, LongTag(7, {}));
   const auto values = Read(draft);
   EXPECT_EQ(values.GetMn4018_7(), 77);
   EXPECT_FALSE(values.GetMn4018_15() || values.GetMn00A0_18() || values.GetMn00A0_19());

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "tests/clipinfo/clip_draft.h"
+#include "tests/clipinfo/clip_test.h"
 #include "tests/clips/test_clips.h"
 #include "tests/support/paths.h"
 
@@ -50,10 +50,10 @@ Change Camera(CameraModelId camera) {
   return [=](ClipDraft& clip) { clip.SetCamera(camera); };
 }
 Change ShortElement(uint16_t tag, size_t index, int value) {
-  return [=](ClipDraft& clip) { clip.tags.makerNote.Shorts(tag, Shorts(80, {{index, value}})); };
+  return [=](ClipDraft& clip) { clip.tags.makerNote.Shorts(tag, ShortTag(80, {{index, value}})); };
 }
 Change LongElement(uint16_t tag, size_t index, int value) {
-  return [=](ClipDraft& clip) { clip.tags.makerNote.Longs(tag, Longs(8, {{index, value}})); };
+  return [=](ClipDraft& clip) { clip.tags.makerNote.Longs(tag, LongTag(8, {{index, value}})); };
 }
 Change RecordingWord(uint32_t word) {
   return [=](ClipDraft& clip) {
