@@ -34,12 +34,7 @@ void DecodeAll(const std::string& movie, FourCC fourCC) {
 void Sequential(benchmark::State& state, const char* format, FourCC fourCC) {
   const std::string movie = CameraMovie(format, 4096);
   const double ours = Report(state, BestSeconds(kRuns, [&] { DecodeAll(movie, fourCC); }));
-  const auto ffmpegSeconds = [&](const std::string& options) {
-    return BestSeconds(kRuns, [&] { RunCommand("ffmpeg -v error " + options); });
-  };
-  // Loading its many libraries is not decoding.
-  const double peer =
-      ffmpegSeconds("-i " + Quoted(movie) + " -f null -") - ffmpegSeconds("-version");
+  const double peer = FfmpegSeconds(kRuns, "-i " + Quoted(movie) + " -f null -");
   state.counters["fps"] = kMovieFrames / ours;
   state.counters["x_ffmpeg"] = peer / ours;
 }

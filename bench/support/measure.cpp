@@ -47,6 +47,13 @@ CommandCost RunCommand(const std::string& command) {
   return {.seconds = seconds, .peakMiB = usage.ru_maxrss / 1024.0};
 }
 
+double FfmpegSeconds(int runs, const std::string& options) {
+  const auto seconds = [&](const std::string& arguments) {
+    return BestSeconds(runs, [&] { RunCommand("ffmpeg -v error " + arguments); });
+  };
+  return seconds(options) - seconds("-version");
+}
+
 std::string Quoted(const std::string& text) {
   std::string word = "'";
   for (const char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);

@@ -30,6 +30,9 @@ struct CommandCost {
 // Runs a shell command without its standard output; throws when it fails.
 CommandCost RunCommand(const std::string& command);
 
+// The shortest of some runs of ffmpeg, less the time it takes to load its many libraries.
+double FfmpegSeconds(int runs, const std::string& options);
+
 // The text as one word of a shell command.
 std::string Quoted(const std::string& text);
 

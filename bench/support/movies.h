@@ -10,4 +10,7 @@ inline constexpr int kMovieFrames = 120;
 // made at first use.
 std::string CameraMovie(const std::string& format, int width);
 
+// The same for a still.
+std::string CameraStill(int width);
+
 }  // namespace vyr::bench
