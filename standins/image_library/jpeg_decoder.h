@@ -22,7 +22,8 @@ struct RgbPicture {
 };
 
 // Decodes a Huffman-coded JPEG, baseline or progressive. Wherever the decoder would have to make
-// pixels up, the result is kDamagedPicture. A failure leaves `picture` as it was.
+// pixels up, the result is kDamagedPicture. (JPEG has no checksum: a few changed bytes that still
+// decode to the right number of blocks pass.) A failure leaves `picture` as it was.
 jqv::Result DecodeJpeg(std::span<const uint8_t> jpeg, RgbPicture& picture);
 
 }  // namespace vyr::image_library

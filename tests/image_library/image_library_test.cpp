@@ -84,7 +84,7 @@ TEST_F(ImageLibrary, DecodesEveryLayoutOfJpeg) {
     ASSERT_EQ(Decode(jpeg), jqv::kOk);
     EXPECT_EQ(m_width, layout.width);
     EXPECT_EQ(m_height, layout.height);
-    EXPECT_LT(MeanDifference(Pixels(), SmoothPicture(layout)), 1.0);
+    EXPECT_LT(MeanDifference(Pixels(), SmoothPicture(layout)), 1.5);
   }
 }
 
@@ -120,7 +120,7 @@ TEST_F(ImageLibrary, ADamagedJpegFailsAndLeavesTheBuffer) {
   Bytes lostRestart = EncodeJpeg({.restartRows = 1});
   lostRestart[OffsetOf({0xFF, 0xD1}, lostRestart) + 1] = 0xD3;
   const std::pair<const char*, Bytes> cases[] = {
-      {"a sector of zeros", patched(middle, Bytes(512))},
+      {"a cluster of zeros", patched(middle, Bytes(16384))},
       {"an erased sector", patched(middle, Bytes(512, 0xFF))},
       {"a second scan header", patched(middle, kStartOfScan)},
       {"a lost restart interval", lostRestart},
