@@ -93,15 +93,21 @@ ArrayXd Weights(const ArrayXd& disparities, const ArrayXd& variances) {
   return (1 - disparities.square() / (kCutOff * kCutOff * variances)).max(0).square() / variances;
 }
 
+// How hard each unknown is drawn to 0, under a Cauchy prior: firmly while the matches merely hint at
+// another value, hardly at all once they insist on one.
+Unknowns Stiffness(const Unknowns& expected, const Unknowns& unknowns) {
+  return 2 / (expected.array().square() + unknowns.array().square());
+}
+
 // Reweighted least squares. At first every match is allowed the largest misalignment; that slack
-// shrinks to what the matches really scatter by, which sheds the outliers a few at a time.
+// shrinks to half of what the matches really scatter by, which sheds the outliers a few at a time.
 class Solver {
  public:
   Solver(std::span<const Match> matches, const OPTRA_T& calibration, const Settings& settings)
       : m_matches(matches),
         m_input(calibration),
         m_variances(Variances(matches, calibration)),
-        m_stiffness(ExpectedSizes(settings).array().square().inverse()),
+        m_expected(ExpectedSizes(settings)),
         m_slack(Radians(settings.largestMisalignment) / 2) {
     constexpr int kLinearisations = 3;
     for (int i = 0; i < kLinearisations; ++i) SolveLinearised();
@@ -114,16 +120,18 @@ class Solver {
  private:
   void SolveLinearised() {
     constexpr int kSteps = 10;
+    constexpr double kMatchesPerError = 4;  // Neighbouring patches overlap and err alike.
     constexpr double kShrink = 0.7;
     constexpr double kLeastSlack = Radians(0.002);
     const Slopes slopes = SlopesOf(m_matches, Calibration());
     ArrayXd disparities = Disparities(m_matches, Calibration());
     for (int i = 0; i < kSteps; ++i) {
       m_weights = Weights(disparities, m_variances + m_slack * m_slack);
-      Covariance moments = m_stiffness.asDiagonal();
-      Unknowns pull = m_stiffness.cwiseProduct(m_unknowns);
+      const Unknowns stiffness = Stiffness(m_expected, m_unknowns);
+      Covariance moments = stiffness.asDiagonal();
+      Unknowns pull = stiffness.cwiseProduct(m_unknowns);
       for (Eigen::Index match = 0; match < slopes.rows(); ++match) {
-        const Unknowns weighted = slopes.row(match) * m_weights[match];
+        const Unknowns weighted = slopes.row(match) * (m_weights[match] / kMatchesPerError);
         moments += weighted * slopes.row(match);
         pull += weighted * disparities[match];
       }
@@ -131,14 +139,14 @@ class Solver {
       const Unknowns step = m_covariance * pull;
       m_unknowns -= step;
       disparities -= (slopes * step).array();
-      m_slack = std::max({m_slack * kShrink, RobustSpread(disparities), kLeastSlack});
+      m_slack = std::max({m_slack * kShrink, RobustSpread(disparities) / 2, kLeastSlack});
     }
   }
 
   std::span<const Match> m_matches;
   const OPTRA_T& m_input;
   ArrayXd m_variances;
-  Unknowns m_stiffness;  // With which each unknown is drawn to 0.
+  Unknowns m_expected;
   double m_slack;
   Unknowns m_unknowns = Unknowns::Zero();
   ArrayXd m_weights;

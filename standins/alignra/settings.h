@@ -19,7 +19,7 @@ struct Settings {
   double leastCorrelation = 0.8;
 
   double expectedTilt = 2;
-  double expectedPan = 0.2;
+  double expectedPan = 0.1;
   double expectedRoll = 0.3;
   double expectedOffset = 1;
   double expectedScale = 0.005;

@@ -23,7 +23,7 @@ calib:
   # How far the eyes are expected to differ, in degrees. What the picture says little about stays
   # the nearer to the input, the smaller its value here.
   expected_tilt: 2
-  expected_pan: 0.2
+  expected_pan: 0.1
   expected_roll: 0.3
   expected_offset: 1         # as the angle by which it moves the picture's centre
   expected_scale: 0.005      # a share, not an angle
