@@ -109,8 +109,10 @@ class Solver {
         m_variances(Variances(matches, calibration)),
         m_expected(ExpectedSizes(settings)),
         m_slack(Radians(settings.largestMisalignment) / 2) {
-    constexpr int kLinearisations = 3;
-    for (int i = 0; i < kLinearisations; ++i) SolveLinearised();
+    // The disparities are measured anew for each round; their slopes hardly change.
+    constexpr int kRounds = 3;
+    const Slopes slopes = SlopesOf(matches, calibration);
+    for (int i = 0; i < kRounds; ++i) SolveLinearised(slopes);
   }
 
   OPTRA_T Calibration() const { return Adjusted(m_input, m_unknowns); }
@@ -118,12 +120,11 @@ class Solver {
   const Covariance& Uncertainty() const { return m_covariance; }
 
  private:
-  void SolveLinearised() {
+  void SolveLinearised(const Slopes& slopes) {
     constexpr int kSteps = 10;
     constexpr double kMatchesPerError = 4;  // Neighbouring patches overlap and err alike.
     constexpr double kShrink = 0.7;
     constexpr double kLeastSlack = Radians(0.002);
-    const Slopes slopes = SlopesOf(m_matches, Calibration());
     ArrayXd disparities = Disparities(m_matches, Calibration());
     for (int i = 0; i < kSteps; ++i) {
       m_weights = Weights(disparities, m_variances + m_slack * m_slack);

@@ -28,6 +28,8 @@ struct Settings {
   double leastAgreement = 0.5;
   double goodMatches = 80;
   double goodUncertainty = 0.03;
+
+  bool operator==(const Settings&) const = default;
 };
 
 // Reads the "calib:" mapping of a YAML 1.0 document. A missing key keeps its default and an unknown
