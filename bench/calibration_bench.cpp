@@ -23,7 +23,8 @@ void Calibration(benchmark::State& state) {
   constexpr int kRuns = 10;
   const int width = static_cast<int>(state.range());
   const int height = width / 2;
-  const clip_maker::Recipe recipe = {.width = width, .height = height, .right = {.x = 3, .y = -4, .tilt = 1.5}, .noise = 2};
+  const clip_maker::Recipe recipe = {
+      .width = width, .height = height, .right = {.x = 3, .y = -4, .tilt = 1.5}, .noise = 2};
   const std::vector<uint8_t> picture = clip_maker::Camera(recipe).ShootRgb24(0);
 
   InitOptraSIMD();
@@ -40,13 +41,15 @@ void Calibration(benchmark::State& state) {
     Require(engine.CreateCalibParam(picture.data(), width, height, 0, true, values, status));
   });
 
-  Require(engine.SetPixelFormat(EPixelFormat::kYuy2) &&
-          engine.SetOutputMode(EOutputMode::kDualEquirect, width, height, 0, ELayout::kSideBySide) &&
-          engine.PrepareTransform());
+  Require(
+      engine.SetPixelFormat(EPixelFormat::kYuy2) &&
+      engine.SetOutputMode(EOutputMode::kDualEquirect, width, height, 0, ELayout::kSideBySide) &&
+      engine.PrepareTransform());
   std::vector<uint8_t> frame(picture.size());
   state.counters["mapped_frames"] = Report(state, seconds) / BestSeconds(kRuns, [&] {
-    Require(engine.TransformImageWithMap(picture.data(), frame.data(), ELayout::kSideBySide, 0));
-  });
+                                      Require(engine.TransformImageWithMap(
+                                          picture.data(), frame.data(), ELayout::kSideBySide, 0));
+                                    });
 }
 
 BENCHMARK(Calibration)->Arg(4096)->Arg(8192)->Apply(Once);

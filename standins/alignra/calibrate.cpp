@@ -25,10 +25,11 @@ bool IsLensPairOf(const CalibImage& image, const OPTRA_T& c) {
          (lenses.left.Centre() - lenses.right.Centre()).norm() > straight;
 }
 
-int32_t Judge(const Fit& fit, size_t matches, const Settings& settings) {
+int32_t Judge(const Fit& fit, const Matching& matching, const Settings& settings) {
   const auto agreeing = static_cast<double>(fit.agreeing);
   if (agreeing < settings.leastMatches ||
-      agreeing < settings.leastAgreement * static_cast<double>(matches)) {
+      agreeing < settings.leastAgreement * static_cast<double>(matching.matches.size()) ||
+      agreeing < settings.leastYield * static_cast<double>(matching.corners)) {
     return kCalibTooFewMatches;
   }
   const bool good = agreeing >= settings.goodMatches && fit.uncertainty <= settings.goodUncertainty;
@@ -40,10 +41,9 @@ int32_t Judge(const Fit& fit, size_t matches, const Settings& settings) {
 Verdict Calibrate(const CalibImage& image, const OPTRA_T& calibration, const Settings& settings) {
   if (!IsPicture(image)) return {kBadArgument};
   if (!IsLensPairOf(image, calibration)) return {kBadLens};
-  const std::vector<Match> matches = FindMatches(image, calibration, settings);
-  if (matches.empty()) return {kCalibTooFewMatches};
-  const Fit fit = FitEpipolarPlanes(matches, calibration, settings);
-  return {Judge(fit, matches.size(), settings), matches.size(), fit};
+  const Matching matching = FindMatches(image, calibration, settings);
+  const Fit fit = FitEpipolarPlanes(matching.matches, calibration, settings);
+  return {Judge(fit, matching, settings), matching.matches.size(), fit};
 }
 
 }  // namespace vyr::alignra

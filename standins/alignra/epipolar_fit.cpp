@@ -1,8 +1,9 @@
 #include "standins/alignra/epipolar_fit.h"
 
-#include <Eigen/LU>
 #include <algorithm>
 #include <cmath>
+
+#include "standins/alignra/robust_solver.h"
 
 namespace vyr::alignra {
 namespace {
@@ -11,10 +12,8 @@ using Eigen::ArrayXd;
 
 // The right eye against the left. All but the scale are radians; an offset counts as the angle by
 // which it moves the picture's centre.
-enum Unknown { kOffsetX, kOffsetY, kPan, kTilt, kRoll, kScale, kUnknowns };
-using Unknowns = Eigen::Matrix<double, kUnknowns, 1>;
-using Covariance = Eigen::Matrix<double, kUnknowns, kUnknowns>;
-using Slopes = Eigen::Matrix<double, Eigen::Dynamic, kUnknowns>;
+enum Unknown { kOffsetX, kOffsetY, kPan, kTilt, kRoll, kScale };
+static_assert(kScale + 1 == kUnknowns);
 
 Unknowns ExpectedSizes(const Settings& s) {
   return {Radians(s.expectedOffset), Radians(s.expectedOffset), Radians(s.expectedPan),
@@ -78,82 +77,6 @@ ArrayXd Variances(std::span<const Match> matches, const OPTRA_T& calibration) {
   return variances;
 }
 
-// The standard deviation of the values, had they no outliers.
-double RobustSpread(const ArrayXd& values) {
-  constexpr double kDeviationPerMedian = 1.4826;
-  ArrayXd sizes = values.abs();
-  const Eigen::Index middle = sizes.size() / 2;
-  std::nth_element(sizes.data(), sizes.data() + middle, sizes.data() + sizes.size());
-  return kDeviationPerMedian * sizes[middle];
-}
-
-// Tukey's biweight over the variance: an outlier has no say at all.
-ArrayXd Weights(const ArrayXd& disparities, const ArrayXd& variances) {
-  constexpr double kCutOff = 3.5;  // Standard deviations.
-  return (1 - disparities.square() / (kCutOff * kCutOff * variances)).max(0).square() / variances;
-}
-
-// How hard each unknown is drawn to 0, under a Cauchy prior: firmly while the matches merely hint at
-// another value, hardly at all once they insist on one.
-Unknowns Stiffness(const Unknowns& expected, const Unknowns& unknowns) {
-  return 2 / (expected.array().square() + unknowns.array().square());
-}
-
-// Reweighted least squares. At first every match is allowed the largest misalignment; that slack
-// shrinks to half of what the matches really scatter by, which sheds the outliers a few at a time.
-class Solver {
- public:
-  Solver(std::span<const Match> matches, const OPTRA_T& calibration, const Settings& settings)
-      : m_matches(matches),
-        m_input(calibration),
-        m_variances(Variances(matches, calibration)),
-        m_expected(ExpectedSizes(settings)),
-        m_slack(Radians(settings.largestMisalignment) / 2) {
-    // The disparities are measured anew for each round; their slopes hardly change.
-    constexpr int kRounds = 3;
-    const Slopes slopes = SlopesOf(matches, calibration);
-    for (int i = 0; i < kRounds; ++i) SolveLinearised(slopes);
-  }
-
-  OPTRA_T Calibration() const { return Adjusted(m_input, m_unknowns); }
-  const ArrayXd& MatchWeights() const { return m_weights; }
-  const Covariance& Uncertainty() const { return m_covariance; }
-
- private:
-  void SolveLinearised(const Slopes& slopes) {
-    constexpr int kSteps = 10;
-    constexpr double kMatchesPerError = 4;  // Neighbouring patches overlap and err alike.
-    constexpr double kShrink = 0.7;
-    constexpr double kLeastSlack = Radians(0.002);
-    ArrayXd disparities = Disparities(m_matches, Calibration());
-    for (int i = 0; i < kSteps; ++i) {
-      m_weights = Weights(disparities, m_variances + m_slack * m_slack);
-      const Unknowns stiffness = Stiffness(m_expected, m_unknowns);
-      Covariance moments = stiffness.asDiagonal();
-      Unknowns pull = stiffness.cwiseProduct(m_unknowns);
-      for (Eigen::Index match = 0; match < slopes.rows(); ++match) {
-        const Unknowns weighted = slopes.row(match) * (m_weights[match] / kMatchesPerError);
-        moments += weighted * slopes.row(match);
-        pull += weighted * disparities[match];
-      }
-      m_covariance = moments.inverse();
-      const Unknowns step = m_covariance * pull;
-      m_unknowns -= step;
-      disparities -= (slopes * step).array();
-      m_slack = std::max({m_slack * kShrink, RobustSpread(disparities) / 2, kLeastSlack});
-    }
-  }
-
-  std::span<const Match> m_matches;
-  const OPTRA_T& m_input;
-  ArrayXd m_variances;
-  Unknowns m_expected;
-  double m_slack;
-  Unknowns m_unknowns = Unknowns::Zero();
-  ArrayXd m_weights;
-  Covariance m_covariance;
-};
-
 // What the unknowns' uncertainty does to distant points on a grid over the used field.
 double FieldUncertainty(const OPTRA_T& calibration, const Covariance& covariance,
                         const Settings& settings) {
@@ -177,18 +100,26 @@ double FieldUncertainty(const OPTRA_T& calibration, const Covariance& covariance
 
 Fit FitEpipolarPlanes(std::span<const Match> matches, const OPTRA_T& calibration,
                       const Settings& settings) {
-  const Solver solver(matches, calibration, settings);
-  Fit fit = {.calibration = solver.Calibration()};
+  const double tolerance = Radians(settings.agreementTolerance);
+  const ArrayXd before = Disparities(matches, calibration);
+  if (matches.empty() || !before.allFinite()) return {.calibration = calibration};
+  RobustSolver solver(SlopesOf(matches, calibration), Variances(matches, calibration),
+                      ExpectedSizes(settings), tolerance);
+  solver.FindConsensus(before);
 
-  // Matches that scatter all over have weight too, so agreeing takes more than that.
+  // The disparities are measured anew for each round; their slopes hardly change.
+  constexpr int kRounds = 3;
+  for (int round = 0; round < kRounds; ++round)
+    solver.Refine(Disparities(matches, Adjusted(calibration, solver.Solution())));
+  Fit fit = {.calibration = Adjusted(calibration, solver.Solution())};
+
   const ArrayXd after = Disparities(matches, fit.calibration);
-  const double tolerance = Radians(settings.largestMisalignment) / 16;
-  const ArrayXd agrees = (solver.MatchWeights() > 0 && after.abs() < tolerance).cast<double>();
+  const ArrayXd agrees = (after.abs() < tolerance).cast<double>();
   fit.agreeing = static_cast<size_t>(agrees.sum());
   const auto error = [&](const ArrayXd& disparities) {
     return Degrees(std::sqrt((disparities.square() * agrees).sum() / std::max(agrees.sum(), 1.0)));
   };
-  fit.errorBefore = error(Disparities(matches, calibration));
+  fit.errorBefore = error(before);
   fit.errorAfter = error(after);
   fit.uncertainty = FieldUncertainty(fit.calibration, solver.Uncertainty(), settings);
   return fit;

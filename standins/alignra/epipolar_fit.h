@@ -17,7 +17,7 @@ struct Fit {
 
 // Moves the two eyes by equal and opposite amounts until matched points lie on the same plane
 // through both. What they have in common is never touched, and the settings' expectations hold back
-// whatever the matches say little about. There must be at least one match.
+// whatever the matches say little about.
 Fit FitEpipolarPlanes(std::span<const Match> matches, const OPTRA_T& calibration,
                       const Settings& settings);
 

@@ -1,6 +1,7 @@
 #include "standins/alignra/matcher.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "foundation/host_environment.h"
@@ -49,12 +50,14 @@ class Matcher {
     return cells;
   }
 
-  std::optional<Match> MatchIn(const Eigen::Vector2i& cell) const {
-    const auto corner = FindCorner(m_coarse.plane, cell, m_cellSide, m_settings.leastContrast);
-    if (!corner) return std::nullopt;
-    const Point left = (corner->cast<double>().array() + 0.5) * m_coarse.shrink;
+  std::optional<Eigen::Vector2i> CornerIn(const Eigen::Vector2i& cell) const {
+    return FindCorner(m_coarse.plane, cell, m_cellSide, m_settings.leastContrast);
+  }
+
+  std::optional<Match> MatchOf(const Eigen::Vector2i& corner) const {
+    const Point left = (corner.cast<double>().array() + 0.5) * m_coarse.shrink;
     const auto shift =
-        SearchPatch(m_coarse.plane, *corner, PossibleShifts(left), m_settings.leastCorrelation);
+        SearchPatch(m_coarse.plane, corner, PossibleShifts(left), m_settings.leastCorrelation);
     if (!shift) return std::nullopt;
     return Refine(left, shift->cast<double>() * m_coarse.shrink);
   }
@@ -77,7 +80,7 @@ class Matcher {
   }
 
   std::optional<Match> Refine(const Point& left, Eigen::Vector2d shift) const {
-    Match match;
+    std::optional<Match> match;
     for (auto level = m_pyramid.rbegin(); level != m_pyramid.rend(); ++level) {
       const double shrink = level->shrink;
       const Eigen::Vector2i centre = (left / shrink).cast<int>();
@@ -85,9 +88,8 @@ class Matcher {
           TrackPatch(level->plane, centre, shift / shrink, m_settings.leastCorrelation);
       if (!tracked) return std::nullopt;
       shift = tracked->shift * shrink;
-      match.left = centre.cast<double>() * shrink;
-      match.right = match.left + shift;
-      match.covariance = tracked->covariance * (shrink * shrink);
+      const Point place = centre.cast<double>() * shrink;
+      match = {place, place + shift, tracked->covariance * (shrink * shrink)};
     }
     return match;
   }
@@ -108,8 +110,8 @@ double UsedHalfAngle(const OPTRA_T& calibration, const Settings& settings) {
   return Radians(std::min(settings.fieldOfView, kClearOfRim * calibration.FOV / 1000)) / 2;
 }
 
-std::vector<Match> FindMatches(const CalibImage& image, const OPTRA_T& calibration,
-                               const Settings& settings) {
+Matching FindMatches(const CalibImage& image, const OPTRA_T& calibration,
+                     const Settings& settings) {
   const uint32_t threads = std::min(GetWorkerCount(), kMostThreads);
   KroQueueThread pool(threads, threads);
   const double diameter = calibration.img_c_diameter / calibration.AOV_input_width * image.width;
@@ -119,13 +121,20 @@ std::vector<Match> FindMatches(const CalibImage& image, const OPTRA_T& calibrati
   const Matcher matcher(pyramid, calibration, settings);
   const std::vector<Eigen::Vector2i> cells = matcher.Cells();
   std::vector<std::optional<Match>> found(cells.size());
-  ParallelFor(pool, cells.size(), [&](size_t i) { found[i] = matcher.MatchIn(cells[i]); });
+  std::atomic<size_t> corners = 0;
+  ParallelFor(pool, cells.size(), [&](size_t i) {
+    if (const auto corner = matcher.CornerIn(cells[i])) {
+      ++corners;
+      found[i] = matcher.MatchOf(*corner);
+    }
+  });
 
-  std::vector<Match> matches;
+  // In the order of the cells, whichever thread came first.
+  Matching matching = {corners, {}};
   for (const auto& match : found) {
-    if (match) matches.push_back(*match);
+    if (match) matching.matches.push_back(*match);
   }
-  return matches;
+  return matching;
 }
 
 }  // namespace vyr::alignra

@@ -18,9 +18,13 @@ struct Match {
 // The angle off axis, in radians, up to which the picture is used.
 double UsedHalfAngle(const OPTRA_T& calibration, const Settings& settings);
 
+struct Matching {
+  size_t corners = 0;  // That were looked for.
+  std::vector<Match> matches;
+};
+
 // Takes corners from all over the left circle, looks for each along its epipolar curve in a coarse
 // copy of the right circle, and follows it down to the finest. Some matches will be wrong.
-std::vector<Match> FindMatches(const CalibImage& image, const OPTRA_T& calibration,
-                               const Settings& settings);
+Matching FindMatches(const CalibImage& image, const OPTRA_T& calibration, const Settings& settings);
 
 }  // namespace vyr::alignra

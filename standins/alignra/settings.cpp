@@ -27,6 +27,8 @@ constexpr Key kKeys[] = {
     {"expected_roll", &Settings::expectedRoll, 1e-6, 10},
     {"expected_offset", &Settings::expectedOffset, 1e-6, 10},
     {"expected_scale", &Settings::expectedScale, 1e-6, 0.1},
+    {"agreement_tolerance", &Settings::agreementTolerance, 0.01, 2},
+    {"least_yield", &Settings::leastYield, 0, 1},
     {"least_matches", &Settings::leastMatches, 12, 10000},
     {"least_agreement", &Settings::leastAgreement, 0.3, 1},
     {"good_matches", &Settings::goodMatches, 12, 10000},

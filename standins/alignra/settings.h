@@ -24,8 +24,10 @@ struct Settings {
   double expectedOffset = 1;
   double expectedScale = 0.005;
 
+  double agreementTolerance = 0.25;
   double leastMatches = 24;
   double leastAgreement = 0.5;
+  double leastYield = 0.15;
   double goodMatches = 80;
   double goodUncertainty = 0.03;
 

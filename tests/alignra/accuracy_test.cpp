@@ -22,7 +22,8 @@ class CalibratedClip {
   explicit CalibratedClip(const char* name)
       : recipe(RecipeOf(name)), picture(DecodeTestClip(name, 1)), engine(FixturePath(name), 1, 1) {
     EXPECT_TRUE(InitAlignraLib(platform::JoinPath(LibraryFolder(), u"AlignraLib.dll")));
-    EXPECT_TRUE(engine.CreateCalibParam(picture.pixels.data(), picture.width, picture.height, 0, false, values, status));
+    EXPECT_TRUE(engine.CreateCalibParam(picture.pixels.data(), picture.width, picture.height, 0,
+                                        false, values, status));
   }
 
   clip_maker::Recipe recipe;
@@ -37,10 +38,14 @@ TEST(Accuracy, VerticalErrorGoesWhileDepthAndWhatTheEyesShareStay) {
     const char* clip;
     double leastErrorBefore;
   } kCases[] = {
-      {"h264_aac.mp4", 0},     {"compact.jpg", 0},
-      {"screen.mp4", 0},       {"upside_down.jpg", 0},
-      {"misaligned.mp4", 2},   {"misaligned.jpg", 2},
-      {"coarse.mp4", 1.5},     {"misaligned_compact.mp4", 2},
+      {"h264_aac.mp4", 0},
+      {"compact.jpg", 0},
+      {"screen.mp4", 0},
+      {"upside_down.jpg", 0},
+      {"misaligned.mp4", 2},
+      {"misaligned.jpg", 2},
+      {"coarse.mp4", 1.5},
+      {"misaligned_compact.mp4", 2},
       {"misaligned_screen.mp4", 2},
   };
   for (const auto& [name, leastErrorBefore] : kCases) {
@@ -56,22 +61,25 @@ TEST(Accuracy, VerticalErrorGoesWhileDepthAndWhatTheEyesShareStay) {
     EXPECT_LT(error.vertical, kLargestVerticalError);
     // The scene's own parallax is 2 degrees on the floor; the horizon has none and must get none.
     EXPECT_LT(error.horizontal, 0.07);
-    EXPECT_NEAR(after.left_eye_psi + after.right_eye_psi, before.left_eye_psi + before.right_eye_psi, 1);
+    EXPECT_NEAR(after.left_eye_psi + after.right_eye_psi,
+                before.left_eye_psi + before.right_eye_psi, 1);
     EXPECT_NEAR(after.right_eye_lambda, before.right_eye_lambda, 50);
     EXPECT_GT(clip.status.scores[3], 0);
     EXPECT_LT(clip.status.scores[3], 0.1);
-    printf("%s V %.4f H %.4f s3 %.3f before %.3f\n", name, error.vertical, error.horizontal, clip.status.scores[3], MeasureStereoError(clip.recipe, before).vertical);
   }
 }
 
 TEST(Accuracy, TheEnginesOwnMapAgrees) {
   constexpr int kSide = 45;  // Of one eye: 4 degrees a pixel.
   CalibratedClip clip("misaligned.jpg");
-  ASSERT_TRUE(clip.engine.SetCalibParamOverride(clip.values) && clip.engine.SetRGBFormat(EPixelFormat::kRgb24) &&
-              clip.engine.SetOutputMode(EOutputMode::kDualEquirect, 2 * kSide, kSide, 0, ELayout::kSideBySide) &&
+  ASSERT_TRUE(clip.engine.SetCalibParamOverride(clip.values) &&
+              clip.engine.SetRGBFormat(EPixelFormat::kRgb24) &&
+              clip.engine.SetOutputMode(EOutputMode::kDualEquirect, 2 * kSide, kSide, 0,
+                                        ELayout::kSideBySide) &&
               clip.engine.PrepareTransform());
   const auto sourceOf = [&](Eye eye, Bearing bearing) {
-    const int column = static_cast<int>(bearing.longitude / 4) + kSide / 2 + (eye == Eye::kLeft ? 0 : kSide);
+    const int column =
+        static_cast<int>(bearing.longitude / 4) + kSide / 2 + (eye == Eye::kLeft ? 0 : kSide);
     const int row = kSide / 2 - static_cast<int>(bearing.latitude / 4);
     const PixelPosition source = clip.engine.TransformPoint(0, column, row).value();
     return clip_maker::Vec2{source.x + 0.5, source.y + 0.5};

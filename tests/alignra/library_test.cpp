@@ -48,21 +48,29 @@ struct Call {
   template <typename Function>
   void Rearrange(Function from) {
     for (int y = 0; y < picture.height; ++y) {
-      for (int x = 0; x < picture.width; ++x) std::ranges::copy(Original().ColourAt(from(x + 0.5, y + 0.5)), picture.At(x, y));
+      for (int x = 0; x < picture.width; ++x)
+        std::ranges::copy(Original().ColourAt(from(x + 0.5, y + 0.5)), picture.At(x, y));
     }
   }
 
   Answer Run() const {
-    const auto calib = platform::Library::Load(platform::JoinPath(LibraryFolder(), u"AlignraLib.dll")).value().Find<CalibFunction>(kCalibExportName);
+    const auto calib =
+        platform::Library::Load(platform::JoinPath(LibraryFolder(), u"AlignraLib.dll"))
+            .value()
+            .Find<CalibFunction>(kCalibExportName);
     const ScratchFolder folder;
     const std::u16string input = folder.PathOf(u"input");
     const std::u16string output = folder.Write(u"output", "");
     EXPECT_TRUE(SaveOptraParam(lens, input));
-    const auto narrow = [](const std::u16string& path) { return platform::ToNarrowPath(path).value(); };
+    const auto narrow = [](const std::u16string& path) {
+      return platform::ToNarrowPath(path).value();
+    };
 
     const CalibImage image = {picture.width, picture.height, stride, picture.pixels.data()};
     CalibResultBlock block;
-    const int32_t code = calib(&image, narrow(input).c_str(), narrow(folder.Write(u"settings", settings)).c_str(), narrow(output).c_str(), 1, &block);
+    const int32_t code =
+        calib(&image, narrow(input).c_str(), narrow(folder.Write(u"settings", settings)).c_str(),
+              narrow(output).c_str(), 1, &block);
     Answer answer = {code, std::to_array(block.scores), platform::ReadWholeFile(output).value()};
     if (!answer.text.empty()) LoadOptraParam(answer.calibration, output);
     return answer;
@@ -71,7 +79,9 @@ struct Call {
 
 using clip_maker::Vec2;
 
-double VerticalError(const Answer& answer) { return MeasureStereoError(RecipeOf(kClip), answer.calibration).vertical; }
+double VerticalError(const Answer& answer) {
+  return MeasureStereoError(RecipeOf(kClip), answer.calibration).vertical;
+}
 
 TEST(CalibrationLibrary, TheSamePictureGivesTheSameAnswerAlsoSideBySideAndWithPaddedRows) {
   const Call call;
@@ -82,7 +92,8 @@ TEST(CalibrationLibrary, TheSamePictureGivesTheSameAnswerAlsoSideBySideAndWithPa
   }
   const Answer alone = call.Run();
   ASSERT_EQ(alone.code, kCalibSuccess);
-  for (auto& run : std::array{std::async(std::launch::async, &Call::Run, &call), std::async(std::launch::async, &Call::Run, &padded)}) {
+  for (auto& run : std::array{std::async(std::launch::async, &Call::Run, &call),
+                              std::async(std::launch::async, &Call::Run, &padded)}) {
     const Answer answer = run.get();
     EXPECT_EQ(answer.text, alone.text);
     EXPECT_EQ(answer.scores, alone.scores);
@@ -92,15 +103,17 @@ TEST(CalibrationLibrary, TheSamePictureGivesTheSameAnswerAlsoSideBySideAndWithPa
 TEST(CalibrationLibrary, AThirdOfWrongMatchesAndADarkerEyeDoNotMisleadIt) {
   Call call;
   // The floor on the right eye's left sits two pixels too high, as consistently as the truth.
-  call.Rearrange([](double x, double y) { return Vec2{x, x < 220 && y > 180 && y < 350 ? y + 2 : y}; });
+  call.Rearrange([](double x, double y) {
+    return Vec2{x, x < 220 && y > 180 && y < 350 ? y + 2 : y};
+  });
   for (int y = 0; y < call.picture.height; ++y) {
-    std::for_each_n(call.picture.At(0, y), 3 * kHalf, [](uint8_t& code) { code = code * 3 / 4 + 10; });
+    std::for_each_n(call.picture.At(0, y), 3 * kHalf,
+                    [](uint8_t& code) { code = code * 3 / 4 + 10; });
   }
   const Answer answer = call.Run();
   ASSERT_EQ(answer.code, kCalibSuccess);
   EXPECT_LT(answer.scores[kMatchesAgreeing], 0.75 * answer.scores[kMatchesFound]);
   EXPECT_LT(VerticalError(answer), kLargestVerticalError);
-  printf("%g %g %g\n", answer.scores[0], answer.scores[1], VerticalError(answer));
 }
 
 TEST(CalibrationLibrary, DetailInOneSpotIsAWeakFitThatStillHelps) {
@@ -109,7 +122,6 @@ TEST(CalibrationLibrary, DetailInOneSpotIsAWeakFitThatStillHelps) {
     return std::abs(std::fmod(x, kHalf) - 160) < 45 && std::abs(y - 190) < 40 ? Vec2{x, y} : Vec2{};
   });
   const Answer answer = call.Run();
-  printf("%g %g %g\n", answer.scores[0], answer.scores[1], VerticalError(answer));
   ASSERT_EQ(answer.code, kCalibWeakFit);
   EXPECT_LT(VerticalError(answer), MeasureStereoError(RecipeOf(kClip), call.lens).vertical / 4);
 }
@@ -118,12 +130,23 @@ TEST(CalibrationLibrary, WithoutACommonSceneThereIsNoCalibration) {
   const std::pair<const char*, void (*)(Call&)> kCases[] = {
       {"flat", [](Call& call) { std::ranges::fill(call.picture.pixels, 128); }},
       {"noise", [](Call& call) { std::ranges::generate(call.picture.pixels, std::minstd_rand()); }},
-      {"one eye capped", [](Call& call) { call.Rearrange([](double x, double y) { return x < kHalf ? Vec2{} : Vec2{x, y}; }); }},
-      {"one eye upside down", [](Call& call) { call.Rearrange([](double x, double y) { return Vec2{x, x < kHalf ? 360 - y : y}; }); }},
-      {"one eye mirrored", [](Call& call) { call.Rearrange([](double x, double y) { return Vec2{x < kHalf ? kHalf - x : x, y}; }); }},
-      {"one eye from a camera that looks elsewhere", [](Call& call) {
+      {"one eye capped",
+       [](Call& call) {
+         call.Rearrange([](double x, double y) { return x < kHalf ? Vec2{} : Vec2{x, y}; });
+       }},
+      {"one eye upside down",
+       [](Call& call) {
+         call.Rearrange([](double x, double y) { return Vec2{x, x < kHalf ? 360 - y : y}; });
+       }},
+      {"one eye mirrored",
+       [](Call& call) {
+         call.Rearrange([](double x, double y) { return Vec2{x < kHalf ? kHalf - x : x, y}; });
+       }},
+      {"one eye from a camera that looks elsewhere",
+       [](Call& call) {
          RgbPicture other = DecodeTestClip("coarse.mp4");
-         for (int y = 0; y < other.height; ++y) std::copy_n(other.At(0, y), 3 * kHalf, call.picture.At(0, y));
+         for (int y = 0; y < other.height; ++y)
+           std::copy_n(other.At(0, y), 3 * kHalf, call.picture.At(0, y));
        }},
   };
   for (const auto& [name, change] : kCases) {
@@ -133,7 +156,6 @@ TEST(CalibrationLibrary, WithoutACommonSceneThereIsNoCalibration) {
     EXPECT_EQ(answer.code, kCalibTooFewMatches) << name;
     EXPECT_THAT(answer.text, testing::IsEmpty()) << name;
     EXPECT_EQ(answer.scores[kErrorAfter], -1) << name;
-    printf("%s %g %g\n", name, answer.scores[0], answer.scores[1]);
   }
 }
 
@@ -149,7 +171,8 @@ TEST(CalibrationLibrary, BadInputIsAFailure) {
       {kBadLens, [](Call& call) { call.lens = RecordedCalibration(RecipeOf("single.jpg")); }},
       {kCalibTooFewMatches, [](Call& call) { call.lens.right_img_c_center_Y = 1e30; }},
       {kCalibTooFewMatches, [](Call& call) { call.lens.left_eye_magnify_h = 0; }},
-      {kCalibTooFewMatches, [](Call& call) { call.lens.PIX_input_height = call.picture.height = 2; }},
+      {kCalibTooFewMatches,
+       [](Call& call) { call.lens.PIX_input_height = call.picture.height = 2; }},
   };
   for (int row = 0; const auto& [code, change] : kCases) {
     Call call;

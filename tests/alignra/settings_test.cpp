@@ -8,7 +8,9 @@ namespace vyr::alignra {
 namespace {
 
 TEST(CalibrationSettings, TheModulesDocumentsAreUnderstood) {
-  const auto parse = [](AlignraSettings which) { return ParseSettings(GetSettingsDocument(which)).value(); };
+  const auto parse = [](AlignraSettings which) {
+    return ParseSettings(GetSettingsDocument(which)).value();
+  };
   // The other two documents rely on the defaults being what the first one says.
   EXPECT_TRUE(parse(AlignraSettings::kGeneral) == Settings());
   EXPECT_LT(parse(AlignraSettings::kScreenLens).expectedPan, Settings().expectedPan);
@@ -17,7 +19,8 @@ TEST(CalibrationSettings, TheModulesDocumentsAreUnderstood) {
 
 TEST(CalibrationSettings, OnlyKnownKeysOfTheRootMappingCount) {
   const auto settings = ParseSettings(
-      "%YAML:1.0\n---\ncalib: # tuning\n\n  name: x\n  least_matches : 30 # more\nother:\n  least_matches: 50");
+      "%YAML:1.0\n---\ncalib: # tuning\n\n  name: x\n  least_matches : 30 # more\nother:\n  "
+      "least_matches: 50");
   EXPECT_EQ(settings.value().leastMatches, 30);
 }
 

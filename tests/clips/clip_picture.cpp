@@ -24,7 +24,8 @@ std::vector<uint8_t> DecodeX210(const std::u16string& path, int frame) {
   Require(recording.Open({path}) && decoder.Init(recording, LibraryFolder()));
   std::vector<uint8_t> planes(decoder.GetFrameBufferSize(kFormat));
   auto decoded = decoder.DecodeFrame(frame, false, kFormat, planes);
-  while (decoded && decoded->index < frame) decoded = decoder.DecodeFrame(frame, true, kFormat, planes);
+  while (decoded && decoded->index < frame)
+    decoded = decoder.DecodeFrame(frame, true, kFormat, planes);
   Require(decoded.has_value());
   return planes;
 }
@@ -44,9 +45,11 @@ RgbPicture DecodeTestClip(std::string_view name, int frame) {
     return {still.width, still.height, std::move(still.pixels)};
   }
   Require(LoadLutLibrary(platform::JoinPath(LibraryFolder(), u"HulLUTUtil.dll")));
-  const auto converter = CreateLUTUtilLib(LutColorType::kBt709, recipe.fullRange, recipe.width, recipe.height);
+  const auto converter =
+      CreateLUTUtilLib(LutColorType::kBt709, recipe.fullRange, recipe.width, recipe.height);
   std::vector<uint8_t> pixels(size_t{3} * recipe.width * recipe.height);
-  Require(converter && converter->ConvertX210toRGB24(DecodeX210(FixturePath(name), frame).data(), pixels.data()));
+  Require(converter && converter->ConvertX210toRGB24(DecodeX210(FixturePath(name), frame).data(),
+                                                     pixels.data()));
   return {recipe.width, recipe.height, std::move(pixels)};
 }
 

@@ -5,13 +5,17 @@ namespace {
 
 // A level sensor tells only where "up" is. Of all the poses that agree with it this is the one
 // that the shortest turn makes level, so that a levelled clip shows what a level camera shows.
+// A camera rolled 10 degrees past its side counts as upside down, and is first turned over.
 Rotation Pose(double tiltDegrees, double rollDegrees) {
   constexpr Vec3 kUp = {0, 1, 0};
+  constexpr Vec3 kBack = {0, 0, 1};
   const Rotation tilted = Rotation::About({1, 0, 0}, Radians(tiltDegrees));
-  const Vec3 up = (tilted * Rotation::About({0, 0, 1}, Radians(rollDegrees))).Undo(kUp);
+  const Vec3 sensed = (tilted * Rotation::About(kBack, Radians(rollDegrees))).Undo(kUp);
+  const Rotation turnOver = Rotation::About(kBack, sensed.y < -std::sin(Radians(10)) ? kPi : 0);
+  const Vec3 up = turnOver.Apply(sensed);
   const Vec3 axis = Cross(up, kUp);
   const double sine = Length(axis);
-  return Rotation::About(sine > 1e-9 ? Normalised(axis) : Vec3{0, 0, 1}, std::atan2(sine, up.y));
+  return sine > 0 ? Rotation::About(Normalised(axis), std::atan2(sine, up.y)) * turnOver : turnOver;
 }
 
 }  // namespace

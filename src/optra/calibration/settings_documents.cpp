@@ -29,8 +29,10 @@ calib:
   expected_scale: 0.005      # a share, not an angle
 
   # With less there is no calibration.
-  least_matches: 24          # that agree with the fit
+  agreement_tolerance: 0.25  # degrees by which a match may miss the fit and still agree with it
+  least_matches: 24          # that agree
   least_agreement: 0.5       # their share of all matches
+  least_yield: 0.15          # their share of all corners; chance alone finds a twin for a few
 
   # With less the fit is weak, and another picture is worth a try.
   good_matches: 80
