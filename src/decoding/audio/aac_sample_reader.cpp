@@ -42,7 +42,7 @@ bool AacSampleReader::Read(int64_t start, std::span<uint8_t> destination) {
 // An access unit overlaps the one before it, so decoding starts one early.
 bool AacSampleReader::Seek(int64_t start) {
   const int64_t firstUnit = std::max<int64_t>(start / kSamplesPerAccessUnit - 1, 0);
-  m_nextUnit = firstUnit;
+  m_firstUnit = m_nextUnit = firstUnit;
   m_bytesToSkip = (start - firstUnit * kSamplesPerAccessUnit) * m_frameBytes;
   m_unread = {};
   return m_decoder->Flush();
@@ -58,7 +58,10 @@ bool AacSampleReader::Refill() {
     const auto written = m_decoder->Decode(0, {m_accessUnit.data(), *size}, m_decoded);
     if (!written) return false;
     m_unread = {m_decoded.data(), *written};
+    if (*written > 0 && m_nextUnit == m_firstUnit + 1) m_decoderIsPrompt = true;
     if (*written > 0 || draining) return true;
+    // The unit was dropped without a word; going on would bring all later sound too early.
+    if (m_decoderIsPrompt) return false;
   }
   return false;
 }

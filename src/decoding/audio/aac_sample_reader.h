@@ -31,9 +31,11 @@ class AacSampleReader final : public SampleReader {
   std::vector<uint8_t> m_decoded;
 
   std::optional<int64_t> m_expectedStart = 0;  // nothing after a failure
+  uint64_t m_firstUnit = 0;                    // since the decoder started afresh
   uint64_t m_nextUnit = 0;
   std::span<const uint8_t> m_unread;  // of m_decoded
   size_t m_bytesToSkip = 0;           // between the decoder's start and the read's
+  bool m_decoderIsPrompt = false;     // it has been seen to answer a unit at once
 };
 
 }  // namespace vyr
