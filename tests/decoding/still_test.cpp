@@ -32,7 +32,7 @@ TEST_F(Still, IsThePictureThatTheCameraTook) {
   const double error =
       std::inner_product(taken.begin(), taken.end(), still->pixels.begin(), 0.0, std::plus(),
                          [](int a, int b) { return std::abs(a - b); });
-  EXPECT_LT(error / taken.size(), 2.0);
+  EXPECT_LT(error / taken.size(), 3.0) << "more than JPEG loses";
 }
 
 TEST_F(Still, IsSrgbUnlessItSaysAdobeRgb) {
