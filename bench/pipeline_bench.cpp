@@ -3,25 +3,14 @@
 #include <algorithm>
 
 #include "bench/support/measure.h"
+#include "bench/support/movies.h"
 #include "platform/text.h"
 #include "tests/support/paths.h"
 
 namespace vyr::bench {
 namespace {
 
-constexpr int kFrames = 120;
 constexpr int kRuns = 3;
-
-const std::string kBuildFolder = platform::ToUtf8(test::PackageFolder()) + "/..";
-
-std::string Movie(const std::string& format, int width) {
-  const std::string size = std::to_string(width) + 'x' + std::to_string(width / 2);
-  return CachedMedia("pipeline_" + format + '_' + size + ".mp4", [&](const std::string& path) {
-    RunCommand(Quoted(kBuildFolder + "/vyr-clip-maker") + ' ' + Quoted(path) + " --format " +
-               format + " --size " + size + " --frames " + std::to_string(kFrames) +
-               " --noise 1.5 --left-error 2,-3,0,-0.5,0 --right-error -1,2,0,0.7,0");
-  });
-}
 
 CommandCost Cheapest(const std::string& command) {
   std::vector<CommandCost> costs;
@@ -30,8 +19,9 @@ CommandCost Cheapest(const std::string& command) {
 }
 
 void WholeProcess(benchmark::State& state, const char* format) {
-  const std::string movie = Quoted(Movie(format, state.range(0)));
-  const CommandCost ours = Cheapest(Quoted(kBuildFolder + "/dist/vyr-host") + " frames " + movie);
+  const std::string movie = Quoted(CameraMovie(format, state.range(0)));
+  const CommandCost ours =
+      Cheapest(Quoted(platform::ToUtf8(test::PackageFolder()) + "/vyr-host") + " frames " + movie);
   const CommandCost peer =
       Cheapest("ffmpeg -v error -i " + movie +
                " -vf v360=fisheye:hequirect:cubic:in_stereo=sbs:out_stereo=sbs:w=" +
@@ -41,8 +31,8 @@ void WholeProcess(benchmark::State& state, const char* format) {
       Cheapest(Quoted(VYR_ROOT "/scripts/wine") + ' ' +
                Quoted(VYR_ROOT "/build/windows/dist/vyr-host.exe") + " frames " + movie);
 
-  state.counters["fps"] = kFrames / Report(state, ours.seconds);
-  state.counters["fps_wine"] = kFrames / wine.seconds;
+  state.counters["fps"] = kMovieFrames / Report(state, ours.seconds);
+  state.counters["fps_wine"] = kMovieFrames / wine.seconds;
   state.counters["x_ffmpeg"] = peer.seconds / ours.seconds;
   state.counters["MiB"] = ours.peakMiB;
   state.counters["MiB_ffmpeg"] = peer.peakMiB;

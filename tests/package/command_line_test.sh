@@ -19,7 +19,7 @@ done
 small=(--size 320x160)
 exits 0 frames "$movie" "${small[@]}" --frames 3-5 -o forwards.raw
 exits 0 frames "$movie" "${small[@]}" --frames 5-4,3 -o backwards.y4m
-decode backwards.y4m -vf reverse -pix_fmt yuyv422 -f rawvideo reversed.raw
+decode backwards.y4m -vf reverse,scale=out_range=full -pix_fmt yuyv422 -f rawvideo reversed.raw
 cmp forwards.raw reversed.raw
 
 exits 0 frames "$deep" "${small[@]}" --frames 7 -o deep.raw

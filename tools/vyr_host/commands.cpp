@@ -85,7 +85,7 @@ std::string Info(const editor::Clip& clip) {
   RequirePicture(clip);
   const FileInformation& file = clip.Information();
   std::ostringstream json;
-  json << std::boolalpha << std::setprecision(17);
+  json << std::boolalpha << std::setprecision(15);
   json << "{\n  \"width\": " << file.width;
   json << ",\n  \"height\": " << file.height;
   json << ",\n  \"frames\": " << clip.FrameCount();

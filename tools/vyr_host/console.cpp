@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cinttypes>
 #include <csignal>
+#include <cstdio>
 #include <stdexcept>
 
 namespace vyr::host_tool {
@@ -25,6 +25,10 @@ void NoteInterrupt(int number) {
   std::signal(number, SIG_DFL);
 }
 
+bool WriteAll(int descriptor, std::string_view text) {
+  return write(descriptor, text.data(), text.size()) == std::ssize(text);
+}
+
 }  // namespace
 
 ResultStream::ResultStream(bool verbose) : m_descriptor(dup(STDOUT_FILENO)) {
@@ -37,7 +41,7 @@ ResultStream::ResultStream(bool verbose) : m_descriptor(dup(STDOUT_FILENO)) {
 ResultStream::~ResultStream() { close(m_descriptor); }
 
 void ResultStream::Print(std::string_view text) {
-  if (write(m_descriptor, text.data(), text.size()) != std::ssize(text)) {
+  if (!WriteAll(m_descriptor, text)) {
     throw std::runtime_error("cannot write to standard output");
   }
 }
@@ -48,7 +52,7 @@ Progress::Progress(const char* unit, int64_t total) : m_unit(unit), m_total(tota
 
 Progress::~Progress() {
   HandleInterrupts(SIG_DFL);
-  if (m_shownLength > 0) std::fprintf(stderr, "\r%*s\r", m_shownLength, "");
+  if (!m_shown.empty()) WriteAll(STDERR_FILENO, "\r" + std::string(m_shown.size(), ' ') + "\r");
 }
 
 void Progress::Advance(int64_t amount) {
@@ -56,7 +60,8 @@ void Progress::Advance(int64_t amount) {
   m_done += amount;
   if (Clock::now() - m_shownAt < kProgressInterval || !isatty(STDERR_FILENO)) return;
   m_shownAt = Clock::now();
-  m_shownLength = std::fprintf(stderr, "\r%" PRId64 " of %" PRId64 " %s", m_done, m_total, m_unit);
+  m_shown = std::to_string(m_done) + " of " + std::to_string(m_total) + " " + m_unit;
+  WriteAll(STDERR_FILENO, "\r" + m_shown);
 }
 
 }  // namespace vyr::host_tool

@@ -2,13 +2,18 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace vyr::host_tool {
 
-// The file that swallows what is written to it; each system's main.cpp names it.
+// The file that swallows what is written to it.
 extern const char kNullDevice[];
+
+// Where the module's message boxes are lines on standard error, holds them back from HoldMessages
+// until ReleaseMessages answers them, so that a failure can be told in one line.
+void HoldMessages();
+std::string ReleaseMessages();
 
 // Takes standard output for the result alone. From then on, what the module prints there goes to
 // standard error when `verbose`, and otherwise nowhere.
@@ -43,7 +48,7 @@ class Progress {
   const char* m_unit;
   int64_t m_total;
   int64_t m_done = 0;
-  int m_shownLength = 0;
+  std::string m_shown;
   Clock::time_point m_shownAt = Clock::now();
 };
 

@@ -1,5 +1,6 @@
 #include "tools/vyr_host/run.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/library.h"
@@ -20,18 +21,27 @@ std::string Perform(const Options& options) {
   return options.command == Command::kFrames ? Frames(clip, options) : Audio(clip, options);
 }
 
+std::string OneLine(std::string failure, std::string messages) {
+  if (messages.ends_with('\n')) messages.pop_back();
+  if (!messages.empty()) failure += " [" + messages + "]";
+  std::ranges::replace(failure, '\n', ' ');
+  return failure;
+}
+
 }  // namespace
 
 int Run(std::span<const std::string> words) try {
   const Options options = ParseOptions(words);
   ResultStream result(options.verbose);
+  if (!options.verbose) HoldMessages();
   result.Print(Perform(options));
+  std::fputs(ReleaseMessages().c_str(), stderr);
   return kSuccess;
 } catch (const UsageError& error) {
   std::fprintf(stderr, "vyr-host: %s\n\n%s", error.what(), kUsage);
   return kWrongUsage;
 } catch (const std::exception& error) {
-  std::fprintf(stderr, "vyr-host: %s\n", error.what());
+  std::fprintf(stderr, "vyr-host: %s\n", OneLine(error.what(), ReleaseMessages()).c_str());
   return kFailure;
 }
 

@@ -1,10 +1,7 @@
 #include <csignal>
 #include <vector>
 
-#include "tools/vyr_host/console.h"
 #include "tools/vyr_host/run.h"
-
-const char vyr::host_tool::kNullDevice[] = "/dev/null";
 
 int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);  // A limit on file sizes then fails the write, like a full disk.

@@ -2,10 +2,7 @@
 
 #include "platform/text.h"
 #include "platform/windows/wide_text.h"
-#include "tools/vyr_host/console.h"
 #include "tools/vyr_host/run.h"
-
-const char vyr::host_tool::kNullDevice[] = "NUL";
 
 int wmain(int argc, wchar_t** argv) {
   std::vector<std::string> words;
