@@ -14,7 +14,7 @@ while read -r binary; do
   fi
 done < <(find "$package" -name '*.dll' -o -name '*.prm' -o -name '*.exe')
 
-exports=$(headers "$package/VyrVRPlugin.prm" | sed -n '/Name Pointer\] Table/,/^$/s/^\s*\[.*\] //p' | xargs)
+exports=$(headers "$package/VyrVRPlugin.prm" | sed -n '/Name Pointer\] Table/,/^$/s/^\s*\[ *[0-9]*\] //p' | xargs)
 [[ $exports == "EffectMain PluginDataEntryFunction xImportEntry" ]] || fail "it exports $exports"
 
 # both COMMAND FIXTURE EXTENSION OPTION...: leaves windows.EXTENSION and linux.EXTENSION.

@@ -1,7 +1,7 @@
 #include "tools/vyr_host/run.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <iostream>
 
 #include "platform/library.h"
 #include "platform/path.h"
@@ -35,13 +35,13 @@ int Run(std::span<const std::string> words) try {
   ResultStream result(options.verbose);
   if (!options.verbose) HoldMessages();
   result.Print(Perform(options));
-  std::fputs(ReleaseMessages().c_str(), stderr);
+  std::cerr << ReleaseMessages();
   return kSuccess;
 } catch (const UsageError& error) {
-  std::fprintf(stderr, "vyr-host: %s\n\n%s", error.what(), kUsage);
+  std::cerr << "vyr-host: " << error.what() << "\n\n" << kUsage;
   return kWrongUsage;
 } catch (const std::exception& error) {
-  std::fprintf(stderr, "vyr-host: %s\n", OneLine(error.what(), ReleaseMessages()).c_str());
+  std::cerr << "vyr-host: " << OneLine(error.what(), ReleaseMessages()) << std::endl;
   return kFailure;
 }
 
