@@ -17,6 +17,7 @@ struct Direction {
 struct Fade {
   double inner = std::numeric_limits<double>::infinity();
   double outer = std::numeric_limits<double>::infinity();
+  double slope = outer > inner ? 1 / (outer - inner) : 0;
 };
 
 // The edge of the output's own field of view.

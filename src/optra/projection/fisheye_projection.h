@@ -35,44 +35,81 @@ class FisheyeProjection {
     decltype(Real{} < Real{}) inside;
   };
 
-  [[gnu::always_inline]] static Point Project(const EyeOptics& eye, const Direction<Real>& view) {
-    const Direction<Real> ray = Rotate(eye.rotation, view);
-    const Real offAxis = OffAxis(ray);
-    const Real theta = Angle(offAxis, -ray.z);
-    const Real rho = Min(theta, All(eye.viewLimit)) * (2 / kPi);
-    const Real perUnit = offAxis > 0 ? rho / offAxis : All(0);
-    const Real sideways = offAxis > 0 ? ray.x * perUnit : rho;
-    const Real stretch = Distortion(eye, rho);
-    const Real x = eye.centreX + stretch * sideways * eye.scaleX;
-    const Real y = eye.centreY - stretch * (ray.y * perUnit) * eye.scaleY;
-
-    const Real mu = eye.maskIsTurned ? AngleOffAxis(Rotate(eye.maskRotation, view)) : theta;
-    Real weight = theta <= eye.viewLimit ? Weigh(eye.shade, mu) : All(0);
-    weight = Min(weight, Weigh(eye.lensMask, Abs(sideways)));
-    if (eye.field.measure != FieldEdge::Measure::kNone) {
-      weight = Min(weight, FieldWeight(eye.field, view));
-    }
-
-    // Written so that a coordinate that is not a number lies outside.
-    const auto inside = x >= 0 && x < eye.sourceWidth && y >= 0 && y < eye.sourceHeight;
-    return {x, y, inside ? weight : All(0), inside};
+  static Point Project(const EyeOptics& eye, const Direction<Real>& view) {
+    const Ray ray = Enter(eye, view);
+    const Real theta = Angle(ray.offAxis, ray.along);
+    return Land(eye, ray, theta, MaskWeight(eye, view, theta));
   }
 
-  static void ProjectRun(const EyeOptics& sharedEye, const DirectionRun& run, PointRow points) {
-    const EyeOptics eye = sharedEye;  // A copy that the stores below cannot alias.
-    const auto [columns, row, count] = run;
-    for (int i = 0; i < count; i += Lanes::kCount) {
-      const Point point =
-          Project(eye, {Lanes::Load(columns.x + i) * row.x, Lanes::Load(columns.y + i) * row.y,
-                        Lanes::Load(columns.z + i) * row.z});
-      Lanes::Store(points.x + i, point.x);
-      Lanes::Store(points.y + i, point.y);
-      Lanes::Store(points.weight + i, point.weight);
+  // The steps of Project, each for a batch of vectors at a time. One vector's steps all wait for
+  // each other; this way the processor finds other work meanwhile.
+  [[gnu::flatten]] static void ProjectRun(const EyeOptics& sharedEye, const DirectionRun& sharedRun,
+                                          PointRow points) {
+    constexpr int kBatch = 16;
+    constexpr int kCount = Lanes::kCount;
+    const EyeOptics eye = sharedEye;  // Copies that the stores below cannot alias.
+    const DirectionRun run = sharedRun;
+    for (int first = 0; first < run.count; first += kBatch * kCount) {
+      const int remaining = (run.count - first + kCount - 1) / kCount;
+      const int batch = remaining < kBatch ? remaining : kBatch;
+      Ray rays[kBatch];
+      Real thetas[kBatch];
+      for (int i = 0; i < batch; ++i) rays[i] = Enter(eye, ViewAt(run, first + i * kCount));
+      for (int i = 0; i < batch; ++i) thetas[i] = Angle(rays[i].offAxis, rays[i].along);
+      for (int i = 0, at = first; i < batch; ++i, at += kCount) {
+        const Point point =
+            Land(eye, rays[i], thetas[i], MaskWeight(eye, ViewAt(run, at), thetas[i]));
+        Lanes::Store(points.x + at, point.x);
+        Lanes::Store(points.y + at, point.y);
+        Lanes::Store(points.weight + at, point.weight);
+      }
     }
   }
 
  private:
   static constexpr double kPi = std::numbers::pi;
+
+  // A direction as the lens sees it.
+  struct Ray {
+    Real along;  // The optical axis.
+    Real offAxis;
+    Real cosAzimuth;
+    Real sinAzimuth;
+  };
+
+  static Direction<Real> ViewAt(const DirectionRun& run, int index) {
+    return {Lanes::Load(run.columns.x + index) * run.row.x,
+            Lanes::Load(run.columns.y + index) * run.row.y,
+            Lanes::Load(run.columns.z + index) * run.row.z};
+  }
+
+  static Ray Enter(const EyeOptics& eye, const Direction<Real>& view) {
+    const Direction<Real> turned = Rotate(eye.rotation, view);
+    const Real offAxis = OffAxis(turned);
+    const Real perUnit = 1 / offAxis;
+    return {-turned.z, offAxis, offAxis == 0 ? All(1) : turned.x * perUnit,
+            offAxis == 0 ? All(0) : turned.y * perUnit};
+  }
+
+  // What the shade and the edge of the output's field leave of a direction `theta` off the axis.
+  static Real MaskWeight(const EyeOptics& eye, const Direction<Real>& view, Real theta) {
+    const Real mu = eye.maskIsTurned ? AngleOffAxis(Rotate(eye.maskRotation, view)) : theta;
+    const Real weight = theta <= eye.viewLimit ? Weigh(eye.shade, mu) : All(0);
+    if (eye.field.measure == FieldEdge::Measure::kNone) return weight;
+    const bool byAngle = eye.field.measure == FieldEdge::Measure::kAngle;
+    return Min(weight, Weigh(eye.field.fade, byAngle ? AngleOffAxis(view) : OffAxis(view)));
+  }
+
+  static Point Land(const EyeOptics& eye, const Ray& ray, Real theta, Real maskWeight) {
+    const Real rho = Min(theta, All(eye.viewLimit)) * (2 / kPi);
+    const Real radius = Distorted(eye, rho);
+    const Real x = eye.centreX + radius * (ray.cosAzimuth * eye.scaleX);
+    const Real y = eye.centreY - radius * (ray.sinAzimuth * eye.scaleY);
+    const Real weight = Min(maskWeight, Weigh(eye.lensMask, Abs(rho * ray.cosAzimuth)));
+    // Written so that a coordinate that is not a number lies outside.
+    const auto inside = x >= 0 && x < eye.sourceWidth && y >= 0 && y < eye.sourceHeight;
+    return {x, y, inside ? weight : All(0), inside};
+  }
 
   static Real All(double value) { return value - Real{}; }
   static Real Min(Real a, Real b) { return a < b ? a : b; }
@@ -104,7 +141,7 @@ class FisheyeProjection {
 
   // atan2(opposite, adjacent) for opposite >= 0. Unlike the arccosine of their ratio to the
   // length, it has no argument that rounding could push out of range.
-  [[gnu::always_inline]] static Real Angle(Real opposite, Real adjacent) {
+  static Real Angle(Real opposite, Real adjacent) {
     constexpr double kTanEighthPi = std::numbers::sqrt2 - 1;
     const Real along = Abs(adjacent);
     const Real small = Min(along, opposite);
@@ -118,21 +155,16 @@ class FisheyeProjection {
     return adjacent < 0 ? kPi - angle : angle;
   }
 
-  static Real Distortion(const EyeOptics& eye, Real rho) {
+  static Real Distorted(const EyeOptics& eye, Real rho) {
     const double(&c)[6] = eye.distortion;
-    return 1 +
-           rho * (c[0] + rho * (c[1] + rho * (c[2] + rho * (c[3] + rho * (c[4] + rho * c[5])))));
+    const Real rho2 = rho * rho;
+    return rho +
+           rho2 * ((c[0] + rho * c[1]) + rho2 * ((c[2] + rho * c[3]) + rho2 * (c[4] + rho * c[5])));
   }
 
   static Real Weigh(const Fade& fade, Real value) {
-    const double slope = fade.outer > fade.inner ? 1 / (fade.outer - fade.inner) : 0;
-    const Real falling = value < fade.outer ? (fade.outer - value) * slope : All(0);
+    const Real falling = value < fade.outer ? (fade.outer - value) * fade.slope : All(0);
     return value <= fade.inner ? All(1) : falling;
-  }
-
-  static Real FieldWeight(const FieldEdge& edge, const Direction<Real>& view) {
-    return Weigh(edge.fade,
-                 edge.measure == FieldEdge::Measure::kAngle ? AngleOffAxis(view) : OffAxis(view));
   }
 };
 

@@ -19,9 +19,6 @@ struct Avx2 {
     return Ints(_mm256_loadu2_m128i(static_cast<const __m128i_u*>(high),
                                     static_cast<const __m128i_u*>(low)));
   }
-  static void Spill(Ints values, int32_t (&to)[kLanes]) {
-    __builtin_memcpy(to, &values, sizeof to);
-  }
   template <int kBytes>
   static void StoreHalves(Ints values, uint8_t* to) {
     const __m128i low = _mm256_castsi256_si128(__m256i(values));

@@ -18,9 +18,6 @@ struct Sse41 {
   static Ints LoadHalves(const void* only, const void*) {
     return Ints(_mm_loadu_si128(static_cast<const __m128i_u*>(only)));
   }
-  static void Spill(Ints values, int32_t (&to)[kLanes]) {
-    __builtin_memcpy(to, &values, sizeof to);
-  }
   template <int kBytes>
   static void StoreHalves(Ints values, uint8_t* to) {
     __builtin_memcpy(to, &values, kBytes);

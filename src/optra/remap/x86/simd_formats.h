@@ -2,10 +2,10 @@
 //
 // A format reads all of a pixel's taps of one source row from a "window" of that row, with a few
 // wide loads, and sorts them into one quad of 32-bit values for each channel. It supplies:
-//   Columns   the tap columns of each channel
-//   Window    where the windows lie, and for which lanes they are clear of every edge
-//   Read      the quads of one window in each half of the vector
-//   Store     a whole group of pixels, from the samples and the pixels' weights
+//   ColumnsAround  the tap columns: one set for all channels, or one for each
+//   Window         where the windows lie, and which of them touch an edge
+//   Read           the quads of one window in each half of the vector
+//   Store          a whole group of pixels, from the samples and the pixels' weights
 #pragma once
 
 #include "optra/remap/cubic_kernel.h"
@@ -33,15 +33,16 @@ struct AxisTaps {
 };
 
 // One value for each channel. (std::array's members would be shared with portable code.)
-template <typename Value, int kCount>
+template <typename Value, int kChannels>
 struct Channels {
+  static constexpr int kCount = kChannels;
   Value of[kCount];
 };
 
 template <typename Simd>
 struct TapWindow {
   typename Simd::Ints column;
-  typename Simd::Ints isClear;
+  typename Simd::Ints isAtEdge;
   typename Simd::Ints pattern;  // Whatever Read needs to know of the lane.
 };
 
@@ -77,21 +78,20 @@ void StorePixels(typename Simd::Ints pixels, uint8_t* out) {
 template <typename Simd, int kComponentBytes>
 struct RgbFormat {
   using Ints = typename Simd::Ints;
-  using Taps = Channels<AxisTaps<Simd>, 3>;
+  using Columns = Channels<AxisTaps<Simd>, 1>;
   static constexpr int kChannels = 3;
   static constexpr int kPixelBytes = 3 * kComponentBytes;
   static constexpr float kMaxValue = (1 << 8 * kComponentBytes) - 1;
 
-  static Taps Columns(typename Simd::Floats position) {
-    const auto taps = AxisTaps<Simd>::Around(position);
-    return {taps, taps, taps};
+  static Columns ColumnsAround(typename Simd::Floats position) {
+    return {AxisTaps<Simd>::Around(position)};
   }
 
-  static TapWindow<Simd> Window(const SourcePicture& source, const Taps& taps,
+  static TapWindow<Simd> Window(const SourcePicture& source, const Columns& taps,
                                 typename Simd::Floats) {
     constexpr int kWindowPixels = kComponentBytes == 1 ? 6 : kTaps;  // Loads take 16 bytes.
     const Ints column = taps.of[0].first;
-    return {column, (column >= 0) & (column <= source.width - kWindowPixels), Ints{}};
+    return {column, (column < 0) | (column > source.width - kWindowPixels), Ints{}};
   }
 };
 
@@ -170,18 +170,18 @@ struct Yuy2Format : YuvFormat<Simd, 1> {
   using Base = YuvFormat<Simd, 1>;
   using Ints = typename Simd::Ints;
   using Floats = typename Simd::Floats;
-  using Taps = Channels<AxisTaps<Simd>, 2>;
+  using Columns = Channels<AxisTaps<Simd>, 2>;
   static constexpr auto kGatherTaps = GatherYuy2Taps;
 
-  static Taps Columns(Floats position) {
+  static Columns ColumnsAround(Floats position) {
     return {AxisTaps<Simd>::Around(position),
             AxisTaps<Simd>::Around((position - Simd::ToFloats(Base::ChromaKinds())) * 0.5f)};
   }
 
-  static TapWindow<Simd> Window(const SourcePicture& source, const Taps& taps, Floats) {
+  static TapWindow<Simd> Window(const SourcePicture& source, const Columns& taps, Floats) {
     const Ints column = 2 * taps.of[1].first + Base::ChromaKinds();
     const Ints lumaByte = 2 * (taps.of[0].first - column);
-    return {column, (column >= 0) & (column <= source.width - 2 * kTaps), lumaByte};
+    return {column, (column < 0) | (column > source.width - 2 * kTaps), lumaByte};
   }
 
   static Channels<Ints, 2> Read(const uint8_t* low, const uint8_t* high, Ints lumaByte) {
@@ -202,22 +202,19 @@ struct V216Format : YuvFormat<Simd, 2> {
   using Base = YuvFormat<Simd, 2>;
   using Ints = typename Simd::Ints;
   using Floats = typename Simd::Floats;
-  using Taps = Channels<AxisTaps<Simd>, 2>;
+  using Columns = Channels<AxisTaps<Simd>, 1>;
   static constexpr auto kGatherTaps = GatherV216Taps;
 
-  static Taps Columns(Floats position) {
-    const auto taps = AxisTaps<Simd>::Around(position);
-    return {taps, taps};
-  }
+  static Columns ColumnsAround(Floats position) { return {AxisTaps<Simd>::Around(position)}; }
 
-  static TapWindow<Simd> Window(const SourcePicture& source, const Taps& taps, Floats x) {
+  static TapWindow<Simd> Window(const SourcePicture& source, const Columns& taps, Floats x) {
     const Ints column = taps.of[0].first - 1;
     const int half = source.wholePicture ? 0 : source.width / 2;
     const Ints inRightHalf = Simd::Truncate(x) >= half;
     const Ints begin = inRightHalf & half;
     const Ints end = half + (inRightHalf & (source.width - half));
     const Ints firstTapIsOwnKind = ((taps.of[0].first ^ Base::ChromaKinds()) & 1) - 1;
-    return {column, (column >= begin) & (column + kTaps + 2 <= end), firstTapIsOwnKind};
+    return {column, (column < begin) | (column + kTaps + 2 > end), firstTapIsOwnKind};
   }
 
   static Channels<Ints, 2> Read(const uint8_t* low, const uint8_t* high, Ints firstTapIsOwnKind) {
