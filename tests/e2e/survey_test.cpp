@@ -161,11 +161,14 @@ TEST(Survey, ReportsAStillWithHostileTextsAndWhatWentWrongWithIt) {
     still.replace(still.find("012345678901"), 12, "<&\x01\xFF]]>78901");
     const auto clip =
         ImportUncalibrated(plugin, "srgb.jpg", machine.folder.Write(u"odd.jpg", still));
-    EXPECT_THAT(machine.TakeUsage(), Holds({{"CameraSerialNumber", "<&\uFFFD\uFFFD]]>78901"},
-                                            {"VideoCodec", "JPEG"},
-                                            {"VideoTime", "1"},
-                                            {"ShootingType", "JPG"},
-                                            {"OthCnvJPG", "false"}}));
+    const XmlItems items = machine.TakeUsage();
+    // On Windows the clip's texts pass through the system's code page, whose replacement is "?".
+    EXPECT_THAT(items.at("CameraSerialNumber"),
+                testing::AnyOf("<&\uFFFD\uFFFD]]>78901", "<&\uFFFD?]]>78901"));
+    EXPECT_THAT(items, Holds({{"VideoCodec", "JPEG"},
+                              {"VideoTime", "1"},
+                              {"ShootingType", "JPG"},
+                              {"OthCnvJPG", "false"}}));
 
     EXPECT_NE(AnswerTo([&] { clip->Render({.size = {640, 100}}); }), 0);
     clip->Close();
