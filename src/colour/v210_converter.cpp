@@ -12,26 +12,28 @@ constexpr size_t kV210GroupBytes = 16;
 constexpr size_t kV216PixelBytes = 4;
 constexpr size_t kV216GroupBytes = kGroupPixels * kV216PixelBytes;
 
-// The high ten bits of the three 16-bit samples in the low 48 bits, side by side.
-uint32_t PackWord(uint64_t samples) {
-  constexpr uint32_t kField = 0x3FF;
-  return static_cast<uint32_t>((samples >> 6 & kField) | (samples >> 12 & kField << 10) |
-                               (samples >> 18 & kField << 20));
+// The two halves of a group (six samples, two words), worked on side by side.
+using Halves [[gnu::vector_size(kV210GroupBytes)]] = uint64_t;
+
+// Four samples from each half.
+Halves LoadSamples(const uint8_t* src) {
+  uint64_t first, second;
+  std::memcpy(&first, src, sizeof first);
+  std::memcpy(&second, src + kV216GroupBytes / 2, sizeof second);
+  return Halves{first, second};
 }
 
-uint64_t LoadFourSamples(const uint8_t* src) {
-  uint64_t samples;
-  std::memcpy(&samples, src, sizeof samples);
-  return samples;
+// The high ten bits of the three 16-bit samples in the low 48 bits, as one word.
+Halves PackWord(Halves samples) {
+  constexpr uint64_t kField = 0x3FF;
+  return (samples >> 6 & kField) | (samples >> 12 & kField << 10) | (samples >> 18 & kField << 20);
 }
 
-// Both formats keep their samples in the same order, so each word takes the next three. The last
+// Both formats keep their samples in the same order, so each word takes the next three. The second
 // load starts a sample early to stay inside the group.
 void PackGroup(uint8_t* dst, const uint8_t* src) {
-  const std::array words = {PackWord(LoadFourSamples(src)), PackWord(LoadFourSamples(src + 6)),
-                            PackWord(LoadFourSamples(src + 12)),
-                            PackWord(LoadFourSamples(src + 16) >> 16)};
-  std::memcpy(dst, words.data(), kV210GroupBytes);
+  const Halves words = PackWord(LoadSamples(src)) | PackWord(LoadSamples(src + 4) >> 16) << 32;
+  std::memcpy(dst, &words, sizeof words);
 }
 
 void PackRow(uint8_t* dst, const uint8_t* src, size_t width) {

@@ -14,7 +14,7 @@ namespace vyr {
 struct BasicFileInfo;
 struct BasicStillInfo;
 struct BasicVideoInfo;
-class KroImageObject;
+struct KroImageObject;
 class KroMemoryAllocator;
 class KroOptraIFEx;
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
-#include <thread>
-#include <vector>
 
 #include "abi/color_matching_library.h"
+#include "foundation/host_environment.h"
+#include "foundation/parallel_for.h"
 #include "standins/colour_matching/lcms_handles.h"
 
 namespace vyr::colour_matching {
@@ -43,20 +43,13 @@ std::optional<Size> SizeOf(const TncPixmap& pixmap) {
   return Size{width, pixmap.pixelCount / width};
 }
 
-// The editor waits for this whenever it opens a still, so large pictures use every core.
+// The editor waits for this whenever it opens a still, so it uses every core.
 void MatchPixels(cmsHTRANSFORM transform, const uint8_t* source, uint8_t* destination, Size size) {
-  constexpr size_t kLeastPixelsPerThread = 1 << 16;
-  const size_t bands = std::clamp<size_t>(size_t{size.width} * size.height / kLeastPixelsPerThread,
-                                          1, std::max(std::thread::hardware_concurrency(), 1u));
-  const auto matchBand = [=](size_t band) {
-    for (size_t row = size.height * band / bands; row < size.height * (band + 1) / bands; ++row) {
-      const size_t offset = row * size.width * kPixelBytes;
-      cmsDoTransform(transform, source + offset, destination + offset, size.width);
-    }
-  };
-  std::vector<std::jthread> helpers;
-  for (size_t band = 1; band < bands; ++band) helpers.emplace_back(matchBand, band);
-  matchBand(0);
+  KroQueueThread pool(GetWorkerCount(), GetWorkerCount());
+  ParallelFor(pool, size.height, [&](size_t row) {
+    const size_t offset = row * size.width * kPixelBytes;
+    cmsDoTransform(transform, source + offset, destination + offset, size.width);
+  });
 }
 
 }  // namespace
