@@ -1,5 +1,6 @@
 // Opening a movie and indexing all its tracks: against ffprobe, and as the sample count grows.
 
+#include <array>
 #include <stdexcept>
 
 #include "bench/support/measure.h"
@@ -54,20 +55,28 @@ void OneHourMovie(benchmark::State& state) {
 }
 BENCHMARK(OneHourMovie)->Apply(Once);
 
+// A sample table whose rows, counted from 1, are what `row` answers. Unlike test::Table it leaves
+// no heap of freed rows behind, which would spare a small index the page faults that a large one
+// has.
+test::Bytes Table(std::string_view type, uint32_t rows, const auto& row) {
+  std::vector<uint32_t> words = {rows};
+  for (uint32_t number = 1; number <= rows; ++number) {
+    for (const uint32_t word : row(number)) words.push_back(word);
+  }
+  return test::FullBox(type, {test::Words(words)});
+}
+
 // With a run of its own for every sample and every chunk: the longest tables a movie can have.
 test::Bytes MovieOf(uint32_t samples, uint32_t samplesPerChunk) {
-  std::vector<std::vector<uint32_t>> times, chunkRuns, chunkOffsets;
-  for (uint32_t i = 0; i < samples; ++i) times.push_back({1, 100 + i % 2});
-  for (uint32_t chunk = 1; chunk <= samples / samplesPerChunk; ++chunk) {
-    chunkRuns.push_back({chunk, samplesPerChunk, 1});
-    chunkOffsets.push_back({test::kMediaOffset});
-  }
+  const uint32_t chunks = samples / samplesPerChunk;
+  const auto timeRun = [](uint32_t sample) { return std::array{1u, 100 + sample % 2}; };
+  const auto chunkRun = [&](uint32_t chunk) { return std::array{chunk, samplesPerChunk, 1u}; };
+  const auto chunkOffset = [](uint32_t) { return std::array{test::kMediaOffset}; };
   const test::TrackPlan track{
       .duration = uint64_t{samples} * 101,
-      .tables = test::Join({test::Table("stts", times), test::Table("ctts", times),
-                            test::Table("stsc", chunkRuns),
-                            test::SampleSizeTable(std::vector<uint32_t>(samples, 1)),
-                            test::Table("stco", chunkOffsets)})};
+      .tables = test::Join({Table("stts", samples, timeRun), Table("ctts", samples, timeRun),
+                            Table("stsc", chunks, chunkRun), Table("stco", chunks, chunkOffset),
+                            test::SampleSizeTable(std::vector<uint32_t>(samples, 1))})};
   return test::MovieFile({test::MovieHeader(), test::TrackBox(track)});
 }
 

@@ -45,11 +45,12 @@ TEST(MediaBox, PlacesSamplesInChunks) {
             Table("stco", {{1}, {2}, {3}, {4}, {5}}), FullBox("sdtp", {{1, 2}})});
   PzcMediaBox media;
   ASSERT_TRUE(media.Init(Box("mdia", {Box("minf", {Box("dinf", {dref}), Box("stbl", {tables})})})));
-  EXPECT_EQ(media.SampleToChunk(0), (ChunkPosition{1, 0, 4, 1}));
-  EXPECT_EQ(media.SampleToChunk(7), (ChunkPosition{2, 3, 1, 1}));
-  EXPECT_EQ(media.SampleToChunk(8), (ChunkPosition{3, 0, 2, 2}));
-  EXPECT_EQ(media.SampleToChunk(13), (ChunkPosition{5, 1, 1, 2}));
-  EXPECT_EQ(media.SampleToChunk(14), ChunkPosition{});
+  size_t run = 0;
+  EXPECT_EQ(media.SampleToChunk(0, run), (ChunkPosition{1, 0, 4, 1}));
+  EXPECT_EQ(media.SampleToChunk(7, run), (ChunkPosition{2, 3, 1, 1}));
+  EXPECT_EQ(media.SampleToChunk(8, run), (ChunkPosition{3, 0, 2, 2}));
+  EXPECT_EQ(media.SampleToChunk(13, run), (ChunkPosition{5, 1, 1, 2}));
+  EXPECT_EQ(media.SampleToChunk(14, run), ChunkPosition{});
   EXPECT_EQ(CopyOf(media.DataReference()), dref);
   EXPECT_THAT(media.Tables().dependencyFlags, ElementsAre(1, 2));
 }

@@ -91,12 +91,12 @@ uint32_t PzcMediaBox::GetSampleSize(uint64_t sample) const {
   return table.constantSize == 0 ? table.sizes[sample] : m_constantSize;
 }
 
-ChunkPosition PzcMediaBox::SampleToChunk(uint32_t sample) const {
-  const auto end = std::upper_bound(m_chunkRunEnds.begin(), m_chunkRunEnds.end(), sample);
-  if (end == m_chunkRunEnds.end()) return {};
-  const size_t index = static_cast<size_t>(end - m_chunkRunEnds.begin());
-  const SampleToChunkRun& run = (*m_tables.sampleToChunk)[index];
-  const auto inRun = static_cast<uint32_t>(sample - (index == 0 ? 0 : m_chunkRunEnds[index - 1]));
+ChunkPosition PzcMediaBox::SampleToChunk(uint32_t sample, size_t& runIndex) const {
+  while (runIndex < m_chunkRunEnds.size() && m_chunkRunEnds[runIndex] <= sample) ++runIndex;
+  if (runIndex >= m_chunkRunEnds.size()) return {};
+  const SampleToChunkRun& run = (*m_tables.sampleToChunk)[runIndex];
+  const uint64_t runStart = runIndex == 0 ? 0 : m_chunkRunEnds[runIndex - 1];
+  const auto inRun = static_cast<uint32_t>(sample - runStart);
   const uint32_t position = inRun % run.samplesPerChunk;
   return {.chunk = uint64_t{run.firstChunk} + inRun / run.samplesPerChunk,
           .position = position,

@@ -49,7 +49,9 @@ class PzcMediaBox {
   // Samples count from 0. One that the track does not have has size 0.
   uint32_t GetSampleCount() const { return m_tables.sampleSizes ? m_tables.sampleSizes->count : 0; }
   uint32_t GetSampleSize(uint64_t sample) const;
-  ChunkPosition SampleToChunk(uint32_t sample) const;
+  // The search starts at the sample-to-chunk run `runIndex` and leaves it where it ended, so that
+  // asking for ascending samples takes one pass over the table.
+  ChunkPosition SampleToChunk(uint32_t sample, size_t& runIndex) const;
 
  private:
   bool ReadHeader(const BoxView& mdhd);

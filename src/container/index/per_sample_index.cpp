@@ -14,7 +14,7 @@ class OffsetCursor {
 
   uint64_t Next(uint32_t sample, uint32_t size) {
     if (m_leftInChunk == 0) {
-      const ChunkPosition place = m_media.SampleToChunk(sample);
+      const ChunkPosition place = m_media.SampleToChunk(sample, m_run);
       if (place.remaining == 0) return 0;
       m_leftInChunk = place.remaining;
       m_offset = m_chunks.GetChunkOffset(place.chunk);
@@ -26,6 +26,7 @@ class OffsetCursor {
  private:
   const PzcMediaBox& m_media;
   PzcChunkOffsetTableAccessor m_chunks;
+  size_t m_run = 0;
   uint32_t m_leftInChunk = 0;
   uint64_t m_offset = 0;
 };

@@ -5,10 +5,16 @@ namespace {
 
 constexpr size_t kFixedPartSize = tagPZC_STSD_V::kStoredSize + 2 * sizeof(uint16_t);
 
+// Parses the last child of that type, which may use all bytes up to the end of the entry.
 template <typename Box>
-std::optional<Box> Parsed(ByteSpan bytes) {
+std::optional<Box> ParseLastChild(ByteSpan entry, FourCC type) {
+  ByteSpan toEntryEnd;
+  PzcBoxCursor children(entry, kFixedPartSize, PzcBoxCursor::Overrun::kCut);
+  while (const auto child = children.Find(type)) {
+    toEntryEnd = entry.subspan(child->bytes.data() - entry.data());
+  }
   Box box;
-  if (!box.Parse(bytes)) return std::nullopt;
+  if (!box.Parse(toEntryEnd)) return std::nullopt;
   return box;
 }
 
@@ -18,18 +24,8 @@ bool PzvPZAWEntry::Parse(ByteSpan bytes) {
   const auto entry = FirstBox(bytes);
   if (!entry || entry->type != kRawVideoFormat) return false;
   m_value1 = entry->From(tagPZC_STSD_V::kStoredSize).U16();
-
-  // The last box of each type counts, and a broken 'QDI1' spoils the 'CMP1' before it.
-  PzcBoxCursor children(bytes, kFixedPartSize, PzcBoxCursor::Overrun::kCut);
-  while (const auto child = children.Next()) {
-    const ByteSpan toEntryEnd = bytes.subspan(child->bytes.data() - bytes.data());
-    if (child->type == BoxCode("CMP1")) {
-      m_compressedVideo = Parsed<PzvPZXCompressedVideoBox>(toEntryEnd);
-    } else if (child->type == BoxCode("QDI1")) {
-      m_displayInformation = Parsed<PzvDisplayInformationSpecificBox>(toEntryEnd);
-      if (!m_displayInformation) m_compressedVideo.reset();
-    }
-  }
+  m_compressedVideo = ParseLastChild<PzvPZXCompressedVideoBox>(bytes, BoxCode("CMP1"));
+  m_displayInformation = ParseLastChild<PzvDisplayInformationSpecificBox>(bytes, BoxCode("QDI1"));
   return m_compressedVideo && m_displayInformation;
 }
 
