@@ -57,10 +57,11 @@ std::optional<Eigen::Vector2i> SearchPatch(const Plane& plane, const Eigen::Vect
                                            const Eigen::AlignedBox2i& shifts,
                                            double leastCorrelation) {
   const Eigen::Vector2i corner = pixel.array() - kSide / 2;
+  if (shifts.isEmpty() || !Holds(plane, corner, kSide)) return std::nullopt;
   const Eigen::Vector2i lastCorner(plane.cols() - kSide, plane.rows() - kSide);
   const Eigen::AlignedBox2i corners =
       shifts.translated(corner).intersection({Eigen::Vector2i(0, 0), lastCorner});
-  if (!Holds(plane, corner, kSide) || corners.isEmpty()) return std::nullopt;
+  if (corners.isEmpty()) return std::nullopt;
 
   // Brightness near zero keeps the sums of squares exact enough.
   const Patch patch = plane.block<kSide, kSide>(corner.y(), corner.x());
