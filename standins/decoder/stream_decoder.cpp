@@ -12,16 +12,17 @@ namespace {
 constexpr size_t kParserPiece = 64 << 10;
 constexpr uint32_t kMostThreads = 16;
 // What the pictures in work, one for each thread, may take: six of 8K in 10-bit 4:2:2.
-constexpr int64_t kWorkingPictureBytes = int64_t{768} << 20;
+constexpr int kWorkingPictureBytes = 768 << 20;
 // A little more than the highest level of either codec allows.
 constexpr int64_t kMostPixels = 8192 * 4608;
 
-uint32_t DefaultThreadCount(const AVCodecParserContext& stream) {
+int ChooseThreadCount(uint32_t wanted, const AVCodecParserContext& stream) {
+  // One more than the processor has, because each thread at times waits for another's picture.
+  if (wanted == 0) wanted = GetWorkerCount() + 1;
   const int pictureBytes = av_image_get_buffer_size(static_cast<AVPixelFormat>(stream.format),
                                                     stream.width, stream.height, 1);
-  const int64_t affordable = std::max<int64_t>(kWorkingPictureBytes / std::max(pictureBytes, 1), 1);
-  // One more than the processor has, because each thread at times waits for another's picture.
-  return static_cast<uint32_t>(std::min<int64_t>(GetWorkerCount() + 1, affordable));
+  const int affordable = kWorkingPictureBytes / std::max(pictureBytes, 1);
+  return std::clamp(affordable, 1, static_cast<int>(std::min(wanted, kMostThreads)));
 }
 
 // Three zero bytes can only lead up to a start code. Anywhere else they are a sector that was never
@@ -112,8 +113,7 @@ bool StreamDecoder::OpenCodec() {
   AV_NOWARN_DEPRECATED(context->thread_safe_callbacks = 1;)
 #endif
   context->thread_type = FF_THREAD_FRAME;
-  context->thread_count = static_cast<int>(
-      std::min(m_threadCount > 0 ? m_threadCount : DefaultThreadCount(*m_parser), kMostThreads));
+  context->thread_count = ChooseThreadCount(m_threadCount, *m_parser);
   // The caller counts pictures, so none may be held back as doubtful or dropped as out of order.
   context->flags |= AV_CODEC_FLAG_OUTPUT_CORRUPT;
   context->strict_std_compliance = FF_COMPLIANCE_STRICT;

@@ -23,7 +23,7 @@ class StreamDecoder {
  public:
   explicit StreamDecoder(AVCodecID codec);
 
-  // 0 chooses by the processor and the picture size. Counts only before the stream is known.
+  // 0 chooses by the processor; huge pictures get fewer. Counts only before the stream is known.
   void SetThreadCount(uint32_t count) { m_threadCount = count; }
   bool KnowsStream() const { return m_context != nullptr; }
 

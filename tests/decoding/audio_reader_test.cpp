@@ -3,19 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <numeric>
-#include <random>
 
 #include "platform/media_services.h"
 #include "tests/decoding/movie.h"
-#include "tools/clip_maker/file/movie_writer.h"
+#include "tests/support/movie_builder.h"
 
 namespace vyr::test {
 namespace {
-
-using clip_maker::Bytes;
-using clip_maker::ByteWriter;
 
 // A reader that checks that no read writes outside its range.
 class Listener {
@@ -63,47 +58,40 @@ Movie PcmMovie(const std::vector<Bytes>& tracks, const std::vector<uint32_t>& ch
                uint32_t framesPerSample) {
   const uint32_t sampleCount = std::accumulate(chunks.begin(), chunks.end(), 0u);
   const uint32_t sampleBytes = 3 * framesPerSample;
-  const Bytes entry = clip_maker::WriteSampleEntry("ipcm", Bytes(20));
-  // The writer makes even chunks only, so each track brings tables of its own under other names.
-  const auto write = [&](const Bytes& draft) {
-    clip_maker::Movie movie{"GHVC", "GHVC", {}, {{.handler = "soun", .sampleEntry = entry}}};
-    for (const Bytes& samples : tracks) {
-      size_t offset = std::ranges::search(draft, samples).begin() - draft.begin();
-      ByteWriter runs = ByteWriter().U32(chunks.size());
-      ByteWriter offsets = runs;
-      for (size_t i = 0; i < chunks.size(); offset += chunks[i++] * sampleBytes) {
-        runs.U32(i + 1).U32(chunks[i]).U32(1);
-        offsets.U32(offset);
-      }
-      movie.tracks.push_back({"soun", entry, 48000, framesPerSample, sampleCount,
-                              std::vector(sampleCount, sampleBytes), samples,
-                              ByteWriter().FullBox("STSC", runs).FullBox("STCO", offsets).Take()});
+  Bytes trackBoxes = TrackBox({});
+  Bytes media;
+  for (const Bytes& samples : tracks) {
+    std::vector<std::vector<uint32_t>> runs;
+    std::vector<std::vector<uint32_t>> offsets;
+    uint32_t offset = kMediaOffset + media.size();
+    for (uint32_t i = 0; i < chunks.size(); offset += chunks[i++] * sampleBytes) {
+      runs.push_back({i + 1, chunks[i], 1});
+      offsets.push_back({offset});
     }
-    return clip_maker::WriteMovie(movie);
-  };
-  std::string file;
-  std::ranges::copy(write(write({})), std::back_inserter(file));
-  for (const auto& [from, to] :
-       {std::pair{"stsc", "free"}, {"stco", "free"}, {"STSC", "stsc"}, {"STCO", "stco"}}) {
-    for (size_t at; (at = file.find(from)) != std::string::npos;) file.replace(at, 4, to);
+    const Bytes tables =
+        Join({Table("stts", {{sampleCount, framesPerSample}}), Table("stsc", runs),
+              ConstantSampleSize(sampleBytes, sampleCount), Table("stco", offsets)});
+    trackBoxes = Join({trackBoxes, TrackBox({.handler = "soun",
+                                             .entries = {SoundEntry("ipcm", 0, 1, 24)},
+                                             .duration = sampleCount * framesPerSample,
+                                             .tables = tables})});
+    media = Join({media, samples});
   }
-  return Movie(Bytes(file.begin(), file.end()));
+  return Movie(MovieFile({MovieHeader(), trackBoxes}, media));
 }
 
 TEST(Pcm, EveryRangeOfUnevenAndEmptyChunksIsExactTrackAfterTrack) {
   for (const uint32_t framesPerSample : {1, 3}) {
     const size_t frames = 12 * framesPerSample;
-    std::vector<Bytes> tracks(2, Bytes(3 * frames));
-    std::iota(tracks[0].begin(), tracks[0].end(), 1);
-    std::iota(tracks[1].begin(), tracks[1].end(), 129);
+    const std::vector<Bytes> tracks = {Counting(3 * frames, 1), Counting(3 * frames, 129)};
     Movie movie = PcmMovie(tracks, {0, 2, 6, 0, 1, 3}, framesPerSample);
     Listener listener(
         movie, {.format = BoxCode("ipcm"), .bitsPerSample = 24, .channels = 1, .trackCount = 2});
     for (size_t start = 0; start < frames + 2; ++start) {
       for (size_t count = 1; count < frames + 2; ++count) {
-        ByteWriter expected;
-        for (const Bytes& track : tracks) expected.Add(Excerpt(track, 3, start, count));
-        ASSERT_EQ(listener.Read(start, count), expected.Take()) << start << " + " << count;
+        const Bytes expected =
+            Join({Excerpt(tracks[0], 3, start, count), Excerpt(tracks[1], 3, start, count)});
+        ASSERT_EQ(listener.Read(start, count), expected) << start << " + " << count;
       }
     }
   }
@@ -187,11 +175,12 @@ TEST_P(Aac, HoweverARangeIsSplitTheSamplesAreTheSame) {
   const Bytes whole = Listen().Read(0, kCount).value();
   Listener listener = Listen();
   for (const int64_t block : {1024, 1000, 13, 3000}) {
-    ByteWriter joined;
+    Bytes joined;
     for (int64_t start = 0; start < kCount; start += block) {
-      joined.Add(listener.Read(start, std::min(block, kCount - start)).value());
+      std::ranges::copy(listener.Read(start, std::min(block, kCount - start)).value(),
+                        std::back_inserter(joined));
     }
-    EXPECT_TRUE(joined.Take() == whole) << block;
+    EXPECT_TRUE(joined == whole) << block;
   }
 }
 
