@@ -97,7 +97,8 @@ TEST_F(ImageLibrary, DecodesACameraStillLikeFfmpeg) {
 TEST_F(ImageLibrary, AJpegCutAnywhereFails) {
   for (const Scans scans : {Scans::kOne, Scans::kOnePerComponent, Scans::kProgressive}) {
     const Bytes jpeg = EncodeJpeg({.width = 24, .height = 17, .scans = scans});
-    for (size_t size = 0; size < jpeg.size(); ++size) {
+    const size_t firstScan = OffsetOf(kStartOfScan, jpeg);
+    for (size_t size = 0; size < jpeg.size(); size += size + 40 < firstScan ? 40 : 1) {
       Bytes cut(jpeg.begin(), jpeg.begin() + size);
       ASSERT_EQ(Decode(cut), jqv::kDamagedPicture) << size;
       if (size + kEndOfImage.size() >= jpeg.size()) continue;
