@@ -175,6 +175,9 @@ struct BasicVideoInfo : BasicMediaInfo {
   bool hasVrClearSetting = false;
 };
 
+// The only rate at which the cameras record sound.
+inline constexpr uint32_t kCameraSampleRate = 48000;
+
 struct BasicAudioInfo : BasicMediaInfo {
   uint32_t sampleRate = 0;
   uint16_t channelCount = 0;

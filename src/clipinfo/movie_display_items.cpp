@@ -1,9 +1,9 @@
 #include <string>
 
 #include "clipinfo/display_items.h"
-#include "clipinfo/sound_formats.h"
 #include "clipinfo/timecode.h"
 #include "container/byte_reader.h"
+#include "container/codes.h"
 #include "foundation/debug_print.h"
 #include "platform/system.h"
 #include "platform/text.h"
@@ -38,11 +38,11 @@ std::u16string TimecodeText(uint32_t frameNumber, const TimecodeBase& base) {
 
 const char16_t* AudioFormatText(FourCC format) {
   switch (format) {
-    case sound_format::kAac:
+    case kAacFormat:
       return u"AAC";
-    case sound_format::kTwos:
-    case sound_format::kIn24:
-    case sound_format::kIpcm:
+    case kTwosFormat:
+    case kIn24Format:
+    case kIpcmFormat:
       return u"LPCM";
     default:
       return u"Unknown";

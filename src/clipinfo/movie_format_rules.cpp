@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "clipinfo/product_tables.h"
-#include "clipinfo/sound_formats.h"
 #include "container/byte_reader.h"
 #include "container/codes.h"
 #include "platform/file.h"
@@ -46,11 +45,11 @@ struct AudioLayout {
   uint16_t bitsPerSample;
 };
 
-constexpr AudioLayout kStereoAac = {1, sound_format::kAac, 2, 16};
-constexpr AudioLayout kStereoTwos = {1, sound_format::kTwos, 2, 16};
-constexpr AudioLayout kFourMonoTwos = {4, sound_format::kTwos, 1, 16};
-constexpr AudioLayout kFourMonoIpcm = {4, sound_format::kIpcm, 1, 24};
-constexpr AudioLayout kFourMonoIn24 = {4, sound_format::kIn24, 1, 24};
+constexpr AudioLayout kStereoAac = {1, kAacFormat, 2, 16};
+constexpr AudioLayout kStereoTwos = {1, kTwosFormat, 2, 16};
+constexpr AudioLayout kFourMonoTwos = {4, kTwosFormat, 1, 16};
+constexpr AudioLayout kFourMonoIpcm = {4, kIpcmFormat, 1, 24};
+constexpr AudioLayout kFourMonoIn24 = {4, kIn24Format, 1, 24};
 
 // Only the first track's format code counts.
 bool HasLayout(const std::vector<BasicAudioInfo>& tracks, const AudioLayout& layout) {

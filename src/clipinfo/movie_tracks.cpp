@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "clipinfo/code_table.h"
-#include "clipinfo/sound_formats.h"
 #include "clipinfo/stored_values.h"
 #include "container/boxes/box_cursor.h"
 #include "container/codec/avc1_entry.h"

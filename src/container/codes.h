@@ -18,6 +18,9 @@ inline constexpr FourCC kAvcFormat = BoxCode("avc1");
 inline constexpr FourCC kHevcFormat = BoxCode("hvc1");
 inline constexpr FourCC kRawVideoFormat = BoxCode("PZAW");
 inline constexpr FourCC kAacFormat = BoxCode("mp4a");
+inline constexpr FourCC kTwosFormat = BoxCode("twos");
+inline constexpr FourCC kIpcmFormat = BoxCode("ipcm");
+inline constexpr FourCC kIn24Format = BoxCode("in24");
 
 // Major brands of the maker's movies.
 inline constexpr FourCC kQuickTimeBrand = BoxCode("qt  ");

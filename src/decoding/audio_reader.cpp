@@ -37,7 +37,7 @@ bool CAudioReader::Open(const PzcStreamInfo& recording, const AudioTrackFormat& 
   if (format.format == kAacFormat) {
     auto reader = OpenAacTrack(std::move(tracks.front()), m_frameBytes);
     if (reader) m_tracks.push_back(std::move(reader));
-  } else if (format.format == BoxCode("ipcm") || format.format == BoxCode("twos")) {
+  } else if (format.format == kIpcmFormat || format.format == kTwosFormat) {
     for (auto& track : tracks) {
       m_tracks.push_back(std::make_unique<PcmSampleReader>(std::move(track), m_frameBytes));
     }

@@ -26,6 +26,9 @@ bool IsFrameHeader(uint8_t marker) {
   return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
+// Restart markers and the temporary marker have no segment.
+bool StandsAlone(uint8_t marker) { return (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01; }
+
 // The signature is followed by one byte of padding and then the TIFF block.
 void ReadExifSegment(ByteSpan segment, JpegHeaders& headers) {
   constexpr std::string_view kSignature("Exif\0", 5);
@@ -51,8 +54,9 @@ std::optional<JpegHeaders> ReadJpegHeaders(const ReadAt& read) {
   uint64_t offset = kMarkerSize;
   for (int i = 0; i < kMaxMarkers && read(offset, head) && head[0] == kMarkerPrefix; ++i) {
     const uint8_t marker = head[1];
-    if (marker == kMarkerPrefix) {  // a fill byte
-      ++offset;
+    const bool isFillByte = marker == kMarkerPrefix;
+    if (isFillByte || StandsAlone(marker)) {
+      offset += isFillByte ? 1 : kMarkerSize;
       continue;
     }
     const size_t length = ByteReader(head).Skip(kMarkerSize).U16();

@@ -1,27 +1,18 @@
 #include "tests/clipinfo/clip_draft.h"
 
+#include "tests/container/sample_files.h"
 #include "tests/support/paths.h"
 #include "tools/clip_maker/file/tracks.h"
 
 namespace vyr::test {
 namespace {
 
-using clip_maker::Bytes;
 using clip_maker::ByteWriter;
 
 constexpr size_t kFileSizeElement = 28;
 
 Bytes TiffBlockOf(const clip_maker::TiffDirectory& directory) {
   return ByteWriter().Text("MM").U16(42).U32(8).Add(directory.Write(8)).Take();
-}
-
-// 640x360, with 0x0200 as the codec parameter.
-Bytes RawVideoEntry() {
-  ByteWriter fields;
-  fields.Zeros(16).U16(640).U16(360).Zeros(54);
-  fields.Box("CMP1", ByteWriter().Zeros(4).U16(0x0200).Zeros(46));
-  fields.FullBox("QDI1", ByteWriter().FullBox("IAD1", ByteWriter().Zeros(12)));
-  return clip_maker::WriteSampleEntry("PZAW", fields);
 }
 
 }  // namespace
@@ -75,7 +66,8 @@ void ClipDraft::SetRaw(CameraModelId camera, std::string_view compressorName) {
   SetCamera(camera);
   name = u"draft.pzm";
   movie.majorBrand = movie.compatibleBrands = "pzx ";
-  movie.tracks.front().sampleEntry = RawVideoEntry();
+  movie.tracks.front().sampleEntry =
+      RawVideoEntry({CompressedVideoBox({}), DisplayInformationBox()});
   compressor = compressorName;
   compressor.resize(30);
 }

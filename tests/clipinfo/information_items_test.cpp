@@ -188,6 +188,13 @@ TEST_F(Lists, TagsStandInForItemsThatTheLibraryLacks) {
   EXPECT_THAT(TextsOf(*Open(draft)), Contains(testing::Key(0x1000004)).Times(0));
 }
 
+TEST_F(Lists, TextsSurviveTheSystemCodePage) {
+  const std::string serial = platform::ToUtf8(u"\u00A7 12");
+  ClipDraft draft("--format srgb");
+  draft.tags.exif.Text(0xA435, serial);
+  EXPECT_THAT(TextsOf(*Open(draft)), Contains(Pair(20, serial)));
+}
+
 TEST(MovieItems, DurationWithoutATimecodeTrack) {
   const struct {
     uint32_t timeScale, sampleDelta, frames;

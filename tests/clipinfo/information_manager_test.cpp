@@ -105,7 +105,7 @@ TEST_F(Manager, ReadsARawMovie) {
 
   const BasicVideoInfo video = manager->GetVideoInfo();
   EXPECT_THAT(std::tie(video.formatCode, video.width, video.height, video.rawCodecParameter),
-              FieldsAre(BoxCode("PZAW"), 640, 360, 0x0200));
+              FieldsAre(BoxCode("PZAW"), 640, 360, 0x0C0D));
   EXPECT_THAT(std::tie(video.hasColorDescription, video.chromaFormat), FieldsAre(false, 255));
   EXPECT_THAT(std::tie(video.captureRate, video.timeOffsetText), FieldsAre(30000, "+02:00"));
   EXPECT_TRUE(video.hasTimedRecordBytes);

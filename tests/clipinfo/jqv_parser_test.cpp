@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/text.h"
 #include "tests/clipinfo/clip_test.h"
 #include "tests/support/paths.h"
 
@@ -71,6 +72,7 @@ TEST_F(Parser, OtherPathsAndTypesGiveNothing) {
 TEST_F(Parser, TextsThatDoNotFitAreCutAndReported) {
   ClipDraft draft("--format srgb");
   draft.tags.ifd0.Text(1, "abcd").Text(2, std::string(127, 'x')).Text(3, std::string(128, 'x'));
+  draft.tags.ifd0.Text(4, platform::ToUtf8(u"\u9B5A\u773C lens"));
   const auto parser = CreateJQVParser(Save(draft));
 
   char narrow[256] = {};
@@ -78,6 +80,9 @@ TEST_F(Parser, TextsThatDoNotFitAreCutAndReported) {
   EXPECT_FALSE(parser->GetStringA(u"$(IFD)/{ushort=0x0001}", std::span(narrow, 4)));
   EXPECT_FALSE(parser->GetStringA(u"$(IFD)/{ushort=0x0003}", narrow));
   EXPECT_STREQ(narrow, "abc");
+  EXPECT_TRUE(parser->GetStringA(u"$(IFD)/{ushort=0x0004}", narrow))
+      << "whatever the code page holds";
+  EXPECT_TRUE(std::string_view(narrow).ends_with(" lens"));
 
   char16_t wide[129] = {};
   EXPECT_TRUE(parser->GetStringW(u"$(IFD)/{ushort=0x0003}", wide));
@@ -102,7 +107,7 @@ TEST_F(Parser, FindsTheExifSegmentAmongOthers) {
   };
   const Bytes plain = ReadFixture("plain.jpg");
   ByteWriter jpeg;
-  jpeg.U16(0xFFD8).Add(segment(0xFFE1, ByteWriter().Text("http://ns"))).U16(0xFFFF);
+  jpeg.U16(0xFFD8).Add(segment(0xFFE1, ByteWriter().Text("http://ns"))).U32(0xFFFFFF01);
   jpeg.Add(segment(0xFFE1, ByteWriter().Text("Exif", 6).Add(tiff)))
       .Add(std::span(plain).subspan(2));
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "container/codes.h"
 #include "container/stream_info.h"
 #include "decoding/audio_reader.h"
 
@@ -17,8 +18,5 @@ struct AudioTracks {
 // Looks at the up to four sound tracks that follow the video. The first PCM or AAC track gives the
 // format, and each equal one counts; none when the last one looked at is of another kind.
 std::optional<AudioTracks> ConfigureAudioTrack(const PzcStreamInfo& recording);
-
-inline constexpr FourCC kTwosFormat = BoxCode("twos");
-inline constexpr FourCC kIpcmFormat = BoxCode("ipcm");
 
 }  // namespace vyr
