@@ -31,6 +31,7 @@ class KroOptraImpl : public KroOptraIF, public KroOptraIFEx {
   uint32_t GetActiveThreadCount() const override { return m_framePool.GetActiveThreadCount(); }
   void ResetTiming() override { m_timing = {}; }
   EngineTiming GetTiming() const override { return m_timing; }
+  int GetFixedFlag() const { return 1; }
   int GetMapGridStep() const override { return KroOptraCore::kMapGridStep; }
   const std::u16string& GetSourcePath() const override { return m_core.GetSourcePath(); }
   const char16_t* GetParamFilePath() const override { return nullptr; }

@@ -1,9 +1,9 @@
 #include "optra/preview.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
-#include <span>
 #include <vector>
 
 namespace vyr {
@@ -59,28 +59,37 @@ void CopyCells(const uint8_t* sourceRow, size_t step, CellRun run, uint8_t* row)
 }
 
 template <size_t kBytes>
+void RenderRow(const PreviewRequest& request, const PreviewPlan& plan, int row, uint8_t* out) {
+  const int64_t sourceRow = plan.top + int64_t{request.step} * row;
+  if (sourceRow < 0 || sourceRow >= request.sourceHeight) return;
+  const auto* in = static_cast<const uint8_t*>(request.source) + request.sourceRowBytes * sourceRow;
+  const int sourceCells = request.sourceWidth / PixelsPerCell(request.format);
+  for (const CellRun& run : plan.runs) {
+    CopyCells<kBytes>(in, request.step, Clip(run, request.step, sourceCells), out);
+  }
+}
+
+bool IsSound(const PreviewRequest& request) {
+  return request.source && request.destination && request.step >= 1 &&
+         IsUsableSize({request.sourceWidth, request.sourceHeight}) &&
+         IsUsableSize({request.width, request.height}) &&
+         request.sourceRowBytes >= MinimumRowBytes(request.format, request.sourceWidth) &&
+         request.rowBytes >= MinimumRowBytes(request.format, request.width);
+}
+
+template <size_t kBytes>
 void RenderCells(const PreviewRequest& request, const PreviewPlan& plan, const Cell<kBytes>& black,
                  KroFastSwapLeftRightQueueThread& pool) {
-  const int sourceCells = request.sourceWidth / PixelsPerCell(request.format);
   std::vector<uint8_t> blackRow(plan.clearedBytes);
   for (size_t i = 0; i < blackRow.size(); ++i) blackRow[i] = black[i % kBytes];
-
-  const auto renderRow = [&](int row) {
-    uint8_t* out = static_cast<uint8_t*>(request.destination) + int64_t{request.rowBytes} * row;
-    std::ranges::copy(blackRow, out);
-    const int64_t sourceRow = plan.top + int64_t{request.step} * row;
-    if (sourceRow < 0 || sourceRow >= request.sourceHeight) return;
-    const uint8_t* in =
-        static_cast<const uint8_t*>(request.source) + request.sourceRowBytes * sourceRow;
-    for (const CellRun& run : plan.runs) {
-      CopyCells<kBytes>(in, request.step, Clip(run, request.step, sourceCells), out);
+  const auto renderRows = [&](int first, int end) {
+    for (int row = first; row < end; ++row) {
+      uint8_t* out = static_cast<uint8_t*>(request.destination) + int64_t{request.rowBytes} * row;
+      std::ranges::copy(blackRow, out);
+      RenderRow<kBytes>(request, plan, row, out);
     }
   };
-  pool.RunRows(
-      [&](int first, int end) {
-        for (int row = first; row < end; ++row) renderRow(row);
-      },
-      request.height);
+  pool.RunRows(renderRows, request.height);
 }
 
 bool Render(const PreviewRequest& request, const PreviewPlan& plan,
@@ -98,14 +107,6 @@ bool Render(const PreviewRequest& request, const PreviewPlan& plan,
     default:
       return false;
   }
-}
-
-bool IsSound(const PreviewRequest& request) {
-  return request.source && request.destination && request.step >= 1 &&
-         IsUsableSize({request.sourceWidth, request.sourceHeight}) &&
-         IsUsableSize({request.width, request.height}) &&
-         request.sourceRowBytes >= MinimumRowBytes(request.format, request.sourceWidth) &&
-         request.rowBytes >= MinimumRowBytes(request.format, request.width);
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ namespace vyr::test {
 
 using Bytes = std::vector<uint8_t>;
 
+// What a destination holds before it is rendered into.
+inline constexpr uint8_t kUnwritten = 0xA5;
+
 inline constexpr double kTestPitch = 10'000;  // Nanometres per pixel.
 inline constexpr double kTestFovDegrees = 190;
 

@@ -13,8 +13,6 @@ namespace {
 using enum EPixelFormat;
 using PointRule = std::function<SourcePoint(int column, int row)>;
 
-constexpr uint8_t kUnwritten = 0xA5;
-
 std::vector<ESimdLevel> VectorLevels() {
   std::vector<ESimdLevel> levels;
   if (platform::HasSse41()) levels.push_back(ESimdLevel::kSse41);

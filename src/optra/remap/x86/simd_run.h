@@ -17,7 +17,7 @@ template <typename Simd, typename Format>
 class SimdRun {
  public:
   // A RunFunction. Each step is taken for a batch of groups at a time: one group's steps all wait
-  // for each other, and this way the processor finds other work, and the taps, meanwhile.
+  // for each other, and this way the processor finds other work meanwhile.
   [[gnu::flatten]] static void Remap(const SourcePicture& sharedSource, ConstPointRow points,
                                      int count, uint8_t* out) {
     constexpr int kBatch = 16;
@@ -90,11 +90,10 @@ class SimdRun {
     group.pattern = window.pattern;
     group.route = Route::kWindows;
 
-    // The path through the source is curved, so the processor cannot foresee it: ask for the last
-    // row of taps, which the output row above has not read, and for one that a later row needs.
-    __builtin_prefetch(source.data + (kTaps - 1) * source.rowBytes + group.offsets[0]);
-    __builtin_prefetch(source.data + ptrdiff_t{kTaps + 1} * source.rowBytes +
-                       group.offsets[kLanes / 2]);
+    // The path through the source is curved, so the processor cannot foresee it. Ask for the
+    // source just below these taps, which the next output rows will want.
+    constexpr ptrdiff_t kRowsAhead = kTaps + 1;
+    __builtin_prefetch(source.data + kRowsAhead * source.rowBytes + group.offsets[kLanes / 2]);
   }
 
   static Samples SumTaps(const SourcePicture& source, const Group& group) {
