@@ -1,5 +1,7 @@
 // Opening a movie and indexing all its tracks: against ffprobe, and as the sample count grows.
 
+#include <malloc.h>
+
 #include <array>
 #include <stdexcept>
 
@@ -82,6 +84,10 @@ test::Bytes MovieOf(uint32_t samples, uint32_t samplesPerChunk) {
 
 // Linear growth keeps the cost of a sample the same in a movie four times as long.
 void Growth(benchmark::State& state) {
+  // Left to itself the allocator recycles blocks of up to 32 MiB, which would spare only the
+  // shorter movie its page faults.
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
+  mallopt(M_TRIM_THRESHOLD, 128 << 10);
   const test::ScratchFolder folder;
   const auto samplesPerChunk = static_cast<uint32_t>(state.range(0));
   const auto cost = [&](uint32_t hours) {
