@@ -1,16 +1,28 @@
 #include "optra/calibration/calib_param_job.h"
 
+#include <algorithm>
+#include <new>
+
 #include "foundation/debug_print.h"
 #include "optra/geometry/parallax_values.h"
 
 namespace vyr {
+namespace {
+
+// On ordinary pages the copy would take longer than the calibration.
+platform::LargeBlock CopyOfPixels(const CalibRequest& request) {
+  const size_t size = request.picture.height * request.Stride();
+  platform::LargeBlock copy = platform::AllocateLargeBlock(size);
+  if (!copy) throw std::bad_alloc();
+  std::copy_n(request.picture.pixels, size, copy.get());
+  return copy;
+}
+
+}  // namespace
 
 CalibParamJob::CalibParamJob(std::shared_ptr<AlignraLib> library, const CalibRequest& request)
-    : m_library(std::move(library)),
-      m_pixels(request.picture.pixels,
-               request.picture.pixels + request.picture.height * request.Stride()),
-      m_request(request) {
-  m_request.picture.pixels = m_pixels.data();
+    : m_library(std::move(library)), m_pixels(CopyOfPixels(request)), m_request(request) {
+  m_request.picture.pixels = m_pixels.get();
 }
 
 void CalibParamJob::myCreateCalibParamThread() noexcept {

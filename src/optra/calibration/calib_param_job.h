@@ -4,9 +4,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <vector>
 
 #include "optra/calibration/alignra_lib.h"
+#include "platform/large_block.h"
 
 namespace vyr {
 
@@ -37,7 +37,7 @@ class CalibParamJob {
   Outcome Calibrate() const noexcept;
 
   const std::shared_ptr<AlignraLib> m_library;
-  const std::vector<uint8_t> m_pixels;
+  const platform::LargeBlock m_pixels;
   CalibRequest m_request;
 
   std::mutex m_mutex;
