@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "clipinfo/information_manager.h"
 #include "platform/file.h"
 #include "platform/text.h"
 #include "tools/clip_maker/posix/make_clip.h"
@@ -23,13 +24,20 @@ void PrintUsage(std::FILE* stream) {
       RecipeUsage().c_str());
 }
 
+void ShowProgress(int done, int frames) {
+  if (!isatty(STDERR_FILENO)) return;
+  std::fprintf(stderr, "\rframe %d of %d%s", done, frames, done == frames ? "\n" : "");
+}
+
 void WriteClip(std::string_view path, const Recipe& recipe) {
-  const bool watched = isatty(STDERR_FILENO) != 0;
-  const Bytes clip = MakeClip(recipe, [&](int done) {
-    if (watched)
-      std::fprintf(stderr, "\rframe %d of %d%s", done, recipe.frames,
-                   done == recipe.frames ? "\n" : "");
-  });
+  // Readers tell a movie from a still by its name alone.
+  const MediaFileKind kind = recipe.IsStill() ? MediaFileKind::kJpeg : MediaFileKind::kMp4;
+  if (GetFileKindFromExtension(platform::ToUtf16(path)) != kind) {
+    throw std::invalid_argument(recipe.IsStill()
+                                    ? "a still's name ends in .jpg"
+                                    : "a movie's name ends in .mp4; for a still give --format");
+  }
+  const Bytes clip = MakeClip(recipe, [&](int done) { ShowProgress(done, recipe.frames); });
   if (!platform::WriteWholeFile(platform::ToUtf16(path), clip)) {
     throw std::runtime_error("cannot write " + std::string(path));
   }
