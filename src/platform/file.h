@@ -27,6 +27,14 @@ class File {
   // Makes a file, or empties the one that is there, for writing.
   static std::optional<File> Create(std::u16string_view path);
 
+  enum class Lock {
+    kShared,           // Waits for an exclusive holder.
+    kExclusiveIfFree,  // Fails while there is any other holder.
+  };
+  // Opens a file that only serves as a lock between processes, making it when it is missing. The
+  // lock is held until the file is closed, at the latest when the process ends.
+  static std::optional<File> OpenLocked(std::u16string_view path, Lock lock);
+
   explicit File(Handle handle) : m_handle(handle) {}
   File(File&& other) noexcept : m_handle(other.Release()) {}
   File& operator=(File&& other) noexcept {

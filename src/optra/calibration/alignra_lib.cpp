@@ -20,6 +20,7 @@ std::shared_ptr<AlignraLib> AlignraLib::Start(const std::u16string& libraryPath)
   const auto loader = LoadAlignraLib(libraryPath);
   if (!loader) return nullptr;
   const auto library = std::make_shared<AlignraLib>(*loader);
+  const auto hold = HoldWorkFolder();
   return library->m_settingsFiles.WriteAll() ? library : nullptr;
 }
 
@@ -30,6 +31,7 @@ std::optional<OPTRA_T> AlignraLib::RunAlignraCalib(const CalibRequest& request,
     return std::nullopt;
   };
 
+  const auto hold = HoldWorkFolder();
   const TempFile input;
   if (!input || !SaveOptraParam(InputRecord(request.record), input.Path())) {
     return fail(kCalibInputNotWritten);

@@ -29,6 +29,7 @@ bool MoveOrCopy(const std::u16string& from, const std::u16string& to) {
 }  // namespace
 
 bool ExportOptraParamFile(const OPTRA_T& record, const std::u16string& path) {
+  const auto hold = HoldWorkFolder();
   const auto temporary = MakeTempFileName();
   if (!temporary) return false;
   const bool exported = SaveOptraParam(record, *temporary) && MoveOrCopy(*temporary, path);

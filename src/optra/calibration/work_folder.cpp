@@ -1,7 +1,6 @@
 #include "optra/calibration/work_folder.h"
 
 #include "foundation/debug_print.h"
-#include "platform/file.h"
 #include "platform/path.h"
 #include "platform/system.h"
 #include "platform/text.h"
@@ -12,6 +11,10 @@ namespace {
 constexpr std::u16string_view kFolderName = u"Kro";
 constexpr std::u16string_view kFilePrefix = u"Zql";
 
+std::optional<platform::File> LockFolder(std::u16string_view folder, platform::File::Lock lock) {
+  return platform::File::OpenLocked(platform::JoinPath(folder, u"Kro.lock"), lock);
+}
+
 }  // namespace
 
 std::optional<std::u16string> GetTempWorkFolder() {
@@ -19,8 +22,8 @@ std::optional<std::u16string> GetTempWorkFolder() {
   if (!tempFolder) return std::nullopt;
   const std::u16string workFolder = platform::JoinPath(*tempFolder, kFolderName);
   if (platform::IsFolder(*tempFolder) && platform::CreateFolders(workFolder)) return workFolder;
-  return platform::ParentFolder(
-      workFolder);  // The temporary folder, without a separator at its end.
+  // The temporary folder, without a separator at its end.
+  return platform::ParentFolder(workFolder);
 }
 
 std::optional<std::u16string> MakeTempFileName() {
@@ -28,9 +31,16 @@ std::optional<std::u16string> MakeTempFileName() {
   return folder ? platform::CreateUniqueFile(*folder, kFilePrefix) : std::nullopt;
 }
 
+std::optional<platform::File> HoldWorkFolder() {
+  const auto folder = GetTempWorkFolder();
+  return folder ? LockFolder(*folder, platform::File::Lock::kShared) : std::nullopt;
+}
+
 void RemoveStaleTempFiles() {
   const auto folder = GetTempWorkFolder();
   if (!folder) return;
+  const auto alone = LockFolder(*folder, platform::File::Lock::kExclusiveIfFree);
+  if (!alone) return;
   for (const std::u16string& name : platform::ListFolder(*folder)) {
     if (!platform::EqualsIgnoringCase(name.substr(0, kFilePrefix.size()), kFilePrefix)) continue;
     DebugPrint("Remove : %s \n", platform::ToUtf8(name).c_str());

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/file.h"
+
 namespace vyr {
 
 // The folder "Kro" in the user's temporary folder, made when missing; the temporary folder itself
@@ -13,7 +15,11 @@ std::optional<std::u16string> GetTempWorkFolder();
 // Makes an empty file with a fresh name in the work folder and answers its path.
 std::optional<std::u16string> MakeTempFileName();
 
-// Deletes what MakeTempFileName made in earlier processes.
+// Every process of the user shares the work folder. While the answer is kept, none of them takes
+// the files there for stale; work goes on without that protection when there is no answer.
+[[nodiscard]] std::optional<platform::File> HoldWorkFolder();
+
+// Deletes what MakeTempFileName made in any process, unless one of them holds the work folder.
 void RemoveStaleTempFiles();
 
 // A file made by MakeTempFileName that is deleted with this object.

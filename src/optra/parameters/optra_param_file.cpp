@@ -1,6 +1,7 @@
 #include "optra/parameters/optra_param_file.h"
 
 #include <cstdio>
+#include <new>
 #include <span>
 #include <variant>
 
@@ -170,7 +171,7 @@ bool ReadWrittenOptraParam(OPTRA_T& record, ParamText& text) {
   return true;
 }
 
-bool LoadOptraParam(OPTRA_T& record, std::u16string_view path) {
+bool LoadOptraParam(OPTRA_T& record, std::u16string_view path) try {
   const std::optional<TokenList> tokens = LoadExpressionFile(path);
   if (!tokens) {
     PrintStdout("ERROR: Cannot read the \"%s\".\n", platform::ToUtf8(path).c_str());
@@ -180,6 +181,9 @@ bool LoadOptraParam(OPTRA_T& record, std::u16string_view path) {
   if (!ExecuteStatements(text, *tokens) || !ReadOptraParam(record, text)) return false;
   record.format_version = nullptr;
   return true;
+} catch (const std::bad_alloc&) {
+  PrintOutOfMemory();
+  return false;
 }
 
 }  // namespace vyr

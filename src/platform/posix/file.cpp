@@ -1,6 +1,7 @@
 #include "platform/file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +42,13 @@ std::optional<File> File::Open(std::u16string_view path, Access access, Sharing)
 
 std::optional<File> File::Create(std::u16string_view path) {
   return OpenRegularFile(path, O_WRONLY | O_CREAT | O_TRUNC);
+}
+
+std::optional<File> File::OpenLocked(std::u16string_view path, Lock lock) {
+  auto file = OpenRegularFile(path, O_RDWR | O_CREAT);
+  const int operation = lock == Lock::kShared ? LOCK_SH : LOCK_EX | LOCK_NB;
+  if (!file || TEMP_FAILURE_RETRY(flock(file->m_handle, operation)) != 0) return std::nullopt;
+  return file;
 }
 
 File::~File() {

@@ -59,6 +59,17 @@ std::optional<File> File::Create(std::u16string_view path) {
   return OpenRegularFile(path, GENERIC_WRITE, 0, CREATE_ALWAYS);
 }
 
+std::optional<File> File::OpenLocked(std::u16string_view path, Lock lock) {
+  auto file = OpenRegularFile(path, GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_ALWAYS);
+  const DWORD flags =
+      lock == Lock::kShared ? 0 : LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY;
+  OVERLAPPED firstByte = {};
+  if (!file || !LockFileEx(AsHandle(file->m_handle), flags, 0, 1, 0, &firstByte))
+    return std::nullopt;
+  return file;
+}
+
 File::~File() {
   if (m_handle != kNoHandle) CloseHandle(AsHandle(m_handle));
 }

@@ -166,6 +166,20 @@ TEST_F(Calibration, RunsAtOnceWriteAMissingSettingsFileOnlyOnce) {
   EXPECT_THAT(WorkFiles(), SizeIs(1));
 }
 
+// The lock belongs to the open file, so a start-up in this process is like one in another.
+TEST_F(Calibration, KeepsItsFilesThroughAnotherStartUp) {
+  const std::u16string otherLibrary = PrepareDouble("1.2.0.0");
+  script = [&](const CalibCall& call) {
+    call.Answer("left_eye_psi = 9;");
+    EXPECT_TRUE(AlignraLib::Start(otherLibrary));
+    EXPECT_NE(ReadNarrowPath(call.settingsPath), "");
+    return kCalibSuccess;
+  };
+  EXPECT_EQ(Calibrate().values.left_eye_psi, 9);
+  RemoveStaleTempFiles();
+  EXPECT_THAT(WorkFiles(), testing::IsEmpty());
+}
+
 TEST_F(Calibration, WorksInTheTemporaryFolderItselfWhenItsOwnNameIsTaken) {
   const std::u16string workFolder = GetTempWorkFolder().value();
   RemoveWorkFolder();

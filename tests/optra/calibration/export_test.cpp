@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "optra/calibration/export_param.h"
-#include "optra/calibration/work_folder.h"
 #include "optra/parameters/optra_param_file.h"
 #include "platform/file.h"
 #include "platform/system.h"
+#include "tests/optra/calibration/scripted_library.h"
 #include "tests/support/environment.h"
 
 namespace vyr::test {
@@ -32,7 +32,7 @@ TEST(ExportParam, ReplacesTheTargetOnAnyDriveAndLeavesNothingElse) {
   }
   EXPECT_FALSE(ExportOptraParamFile(record, folder.PathOf(u"no/such/folder.ini")));
   EXPECT_FALSE(ExportOptraParamFile(record, folder.Path()));
-  EXPECT_THAT(platform::ListFolder(GetTempWorkFolder().value()), testing::IsEmpty());
+  EXPECT_THAT(WorkFiles(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -50,8 +50,10 @@ ScriptedLibrary::Result ScriptedLibrary::Calibrate() const {
   return Calibrate(runner, request);
 }
 
-std::vector<std::u16string> ScriptedLibrary::WorkFiles() {
-  return platform::ListFolder(GetTempWorkFolder().value());
+std::vector<std::u16string> WorkFiles() {
+  auto names = platform::ListFolder(GetTempWorkFolder().value());
+  std::erase(names, u"Kro.lock");
+  return names;
 }
 
 }  // namespace vyr::test

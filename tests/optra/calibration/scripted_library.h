@@ -27,6 +27,9 @@ struct CalibCall {
 
 std::string ReadNarrowPath(const std::string& path);
 
+// The names in the work folder, apart from its lock.
+std::vector<std::u16string> WorkFiles();
+
 // Tests whose calibration library does what `script` says, in a temporary folder of their own.
 class ScriptedLibrary : public testing::Test {
  protected:
@@ -43,8 +46,6 @@ class ScriptedLibrary : public testing::Test {
 
   Result Calibrate(CalibParamRunner& runner, const CalibRequest& offered) const;
   Result Calibrate() const;
-
-  static std::vector<std::u16string> WorkFiles();
 
   static inline std::function<int32_t(const CalibCall&)> script;
 
