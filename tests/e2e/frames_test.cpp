@@ -188,7 +188,7 @@ class DecodedFrames : public ModuleTest {
   }
 
   std::vector<int> UncachedFrames() {
-    m_folder.Write(u"long.mp4", "");
+    std::filesystem::resize_file(platform::ToNativePath(m_folder.PathOf(u"long.mp4")), 0);
     const Rig rig(RecipeOf("long.mp4"));
     std::vector<int> uncached;
     for (int index = kFrames - 1; index >= 0; --index) {

@@ -5,7 +5,9 @@
 #include "platform/file.h"
 #include "platform/library.h"
 #include "platform/path.h"
+#include "tests/clips/test_clips.h"
 #include "tests/e2e/module_test.h"
+#include "tests/e2e/view.h"
 #include "tests/support/environment.h"
 
 namespace vyr::test {
@@ -79,6 +81,31 @@ TEST_F(Importer, DescribesEachKindOfClip) {
   EXPECT_EQ((std::array{int(colour.kind), colour.primaries, colour.transfer, colour.matrix,
                         colour.bitDepth, colour.fullRange}),
             (std::array{3, 1, 1, 1, 10, 1}));
+}
+
+// Sets a 32-bit field in the first box of a type, which is the video track's.
+void SetField(std::vector<uint8_t>& movie, std::string_view box, size_t offset, uint32_t value) {
+  const auto payload = std::ranges::search(movie, box).end();
+  for (size_t byte = 0; byte < 4; ++byte) payload[offset + byte] = value >> (24 - 8 * byte);
+}
+
+TEST_F(Importer, FindsTheFrameForATimeAtEveryRateACameraRecords) {
+  const std::pair<int, int> rates[] = {{24000, 1001}, {24000, 1000},  {25000, 1000}, {30000, 1000},
+                                       {50000, 1000}, {120000, 1001}, {60000, 1001}, {30, 1}};
+  const ScratchFolder folder;
+  for (const auto& [timeScale, sampleDelta] : rates) {
+    SCOPED_TRACE(testing::Message() << timeScale << "/" << sampleDelta);
+    std::vector<uint8_t> movie = ReadFixture("compact.mp4");
+    SetField(movie, "mdhd", 12, timeScale);
+    SetField(movie, "stts", 12, sampleDelta);
+    const auto clip = ImportUncalibrated(m_plugin, "compact.mp4", folder.Write(u"a.mp4", movie));
+    ASSERT_EQ(clip->Information().hasVideo, sampleDelta != 1);
+    if (sampleDelta == 1) continue;
+
+    const clip_maker::Rig rig(RecipeOf("compact.mp4"));
+    EXPECT_EQ(View(*clip, {.index = 5}).FrameNumber(rig), 5);
+    EXPECT_EQ(View(*clip, {.index = 5, .ticksLate = -1}).FrameNumber(rig), 4);
+  }
 }
 
 TEST_F(Importer, RefusesWhatIsNoClipAgainAndAgain) {

@@ -13,4 +13,7 @@ struct ProcessUsage {
 
 ProcessUsage MeasureProcessUsage();
 
+// How many handles the system itself loses each time it is asked for an AAC decoder.
+extern const size_t kHandlesLostPerAacDecoder;
+
 }  // namespace vyr::test

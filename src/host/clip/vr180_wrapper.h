@@ -78,6 +78,7 @@ class VR180Wrapper {
   bool CreateDecoder(QnpStreamInfo& recording);
   void CreateAudioReader(QnpStreamInfo& recording);
   bool CreateEngine(ClipPurpose purpose, bool gpuAllowed);
+  bool FailClipRead();  // notes the error for the survey and answers false
   void ReleaseParts();
 
   bool RenderMovieFrame(const FrameRequest& request);

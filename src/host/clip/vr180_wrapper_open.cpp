@@ -41,7 +41,6 @@ bool VR180Wrapper::Open(const std::u16string& path, ClipPurpose purpose) {
   m_description.lens = *lens;
 
   if (!OpenParts(*manager, purpose, environment->gpuAllowed)) {
-    m_survey.errors.clipRead = true;
     ReleaseParts();
     return false;
   }
@@ -55,7 +54,14 @@ bool VR180Wrapper::OpenParts(InformationManager& manager, ClipPurpose purpose, b
   const bool hasSource = m_description.kind == ClipKind::kMovie
                              ? OpenMovie(manager.GetVideoInfo(), purpose)
                              : OpenStill(manager);
-  return hasSource && m_description.GetOutputSize() && CreateEngine(purpose, gpuAllowed);
+  if (!hasSource) return false;
+  if (!m_description.GetOutputSize() || !CreateEngine(purpose, gpuAllowed)) return FailClipRead();
+  return true;
+}
+
+bool VR180Wrapper::FailClipRead() {
+  m_survey.errors.clipRead = true;
+  return false;
 }
 
 bool VR180Wrapper::OpenMovie(const BasicVideoInfo& video, ClipPurpose purpose) {
@@ -73,14 +79,14 @@ bool VR180Wrapper::OpenMovie(const BasicVideoInfo& video, ClipPurpose purpose) {
   } else {
     return false;
   }
-  if (!CreateDecoder(recording)) return false;
+  if (!CreateDecoder(recording)) return FailClipRead();
   CreateAudioReader(recording);
   return true;
 }
 
 bool VR180Wrapper::OpenStill(const InformationManager& manager) {
   const BasicStillInfo still = manager.GetStillInfo();
-  if (!manager.GetFileInfo().opened || !still.present) return false;
+  if (!manager.GetFileInfo().opened || !still.present) return FailClipRead();
 
   m_description.codec = BoxCode("jpeg");
   m_description.bitDepth = 8;
@@ -92,7 +98,8 @@ bool VR180Wrapper::OpenStill(const InformationManager& manager) {
   m_description.stillColorSpace = still.colorSpace;
   m_surveyKind = SurveyClipKind::kStill;
   m_still = StillSource::SetupStill(m_path, m_description);
-  return m_still.has_value();
+  if (!m_still) return FailClipRead();
+  return true;
 }
 
 bool VR180Wrapper::CreateDecoder(QnpStreamInfo& recording) try {

@@ -17,6 +17,7 @@ bool InitImporter(bool inEditor);
 // None unless InitImporter has succeeded.
 std::optional<ImporterEnvironment> GetImporterEnvironment();
 
+// True also before the start-up.
 bool HostIsEditor();
 
 }  // namespace vyr

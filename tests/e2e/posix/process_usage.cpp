@@ -6,6 +6,8 @@
 
 namespace vyr::test {
 
+const size_t kHandlesLostPerAacDecoder = 0;
+
 ProcessUsage MeasureProcessUsage() {
   const struct mallinfo2 heap = mallinfo2();
   return {.threads = platform::ListFolder(u"/proc/self/task").size(),

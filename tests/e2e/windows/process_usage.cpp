@@ -44,6 +44,9 @@ size_t CountHeapBytes() {
 
 }  // namespace
 
+// Wine's MFTEnumEx does, also in a program that calls nothing else.
+const size_t kHandlesLostPerAacDecoder = 1;
+
 ProcessUsage MeasureProcessUsage() { return {CountThreads(), CountHandles(), CountHeapBytes()}; }
 
 }  // namespace vyr::test

@@ -128,6 +128,7 @@ Frame Clip::Render(const FrameOrder& order) {
     record.time =
         kTicksPerSecond * m_information.sampleDelta / m_information.timeScale * order.index;
   }
+  record.time += order.ticksLate;
   record.format = &format;
   record.frame = &frame;
   record.settings = SettingsOrNull();

@@ -30,6 +30,7 @@ struct FrameOrder {
   Size size = {};  // 0 x 0: the full size
   int32_t kindB = kThroughMaps;
   int32_t kindA = 0;
+  int64_t ticksLate = 0;                            // after the frame's start
   std::optional<HostPixelFormat> pixelFormat = {};  // by default the clip's
 };
 
