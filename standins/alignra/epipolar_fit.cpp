@@ -109,8 +109,9 @@ Fit FitEpipolarPlanes(std::span<const Match> matches, const OPTRA_T& calibration
 
   // The disparities are measured anew for each round; their slopes hardly change.
   constexpr int kRounds = 3;
-  for (int round = 0; round < kRounds; ++round)
+  for (int round = 0; round < kRounds; ++round) {
     solver.Refine(Disparities(matches, Adjusted(calibration, solver.Solution())));
+  }
   Fit fit = {.calibration = Adjusted(calibration, solver.Solution())};
 
   const ArrayXd after = Disparities(matches, fit.calibration);
