@@ -1,5 +1,7 @@
 #include "optra/remap/remap_rows.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "optra/remap/row_functions.h"

@@ -64,7 +64,8 @@ typename Simd::Ints WordPicker() {
   return Simd::Quad(kPicks[0], kPicks[1], kPicks[2], kPicks[3]);
 }
 
-// Stores the low `kBytes` bytes of every lane, closed up.
+// Stores the low `kBytes` bytes of every lane, closed up. Read from the right, the bytes of each
+// constant are the positions to take.
 template <typename Simd, int kBytes>
 void StorePixels(typename Simd::Ints pixels, uint8_t* out) {
   if constexpr (kBytes == 2) {
