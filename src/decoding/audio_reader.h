@@ -2,15 +2,17 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "container/stream_info.h"
-#include "decoding/audio/sample_reader.h"
+#include "decoding/audio/aac_sample_reader.h"
+#include "decoding/audio/pcm_sample_reader.h"
 
 namespace vyr {
 
+// What the clip says of its sound. The reader takes sizes and counts from each track's own index.
 struct AudioTrackFormat {
   FourCC format = 0;  // 'ipcm', 'twos' or 'mp4a'
   uint32_t maxSampleSize = 0;
@@ -35,7 +37,13 @@ class CAudioReader {
   bool ReadSamples(int64_t start, int64_t count, std::span<uint8_t> destination);
 
  private:
-  std::vector<std::unique_ptr<SampleReader>> m_tracks;
+  bool OpenAacTrack(std::unique_ptr<PzcMediaDataHandler> track);
+  bool ReadPCMSamples(int64_t start, size_t trackBytes, std::span<uint8_t> destination);
+  bool ReadAACSamples(int64_t start, size_t trackBytes, std::span<uint8_t> destination);
+
+  // An open reader has one or the other.
+  std::vector<PcmSampleReader> m_pcmTracks;
+  std::optional<AacSampleReader> m_aacTrack;
   size_t m_frameBytes = 0;  // of one track
 };
 

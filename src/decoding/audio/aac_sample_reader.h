@@ -6,19 +6,20 @@
 
 #include "container/media_data_handler.h"
 #include "decoding/audio/aac_audio_decoder.h"
-#include "decoding/audio/sample_reader.h"
 
 namespace vyr {
 
 // Hands out an AAC track as 16-bit PCM. A read that starts where the last one ended goes on with
 // the same decoded stream; any other starts the decoder afresh.
-class AacSampleReader final : public SampleReader {
+class AacSampleReader {
  public:
   // `decoder` is initialised for the track and has decoded nothing yet.
   AacSampleReader(std::unique_ptr<PzcMediaDataHandler> track,
                   std::unique_ptr<HulAACAudioDecoder> decoder, size_t frameBytes);
 
-  bool Read(int64_t start, std::span<uint8_t> destination) override;
+  // Fills `destination`, a whole number of sample frames, from frame `start` (not negative) on,
+  // with silence for what lies past the track's end.
+  bool Read(int64_t start, std::span<uint8_t> destination);
 
  private:
   bool Seek(int64_t start);
