@@ -34,5 +34,13 @@ TEST(StartCodes, RefuseSamplesThatHoldNoWholePicture) {
   }
 }
 
+TEST(StartCodes, CountOnlyHevcSlicesOfTheBaseLayer) {
+  for (const auto& [layerAndTemporalId, isPicture] :
+       {std::pair<uint8_t, bool>{0x01, true}, {0x09, false}, {0x00, false}}) {
+    Bytes sample = {0, 0, 0, 3, 0x02, layerAndTemporalId, 0x80};
+    EXPECT_EQ(RewriteStartCodes(sample, VideoCodec::kHevc).has_value(), isPicture);
+  }
+}
+
 }  // namespace
 }  // namespace vyr

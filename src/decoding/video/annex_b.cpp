@@ -32,19 +32,27 @@ std::optional<Units> HevcParameterSets(ByteSpan entryBytes) {
   return Units{sets->vps[0], sets->sps[0], sets->pps[0]};
 }
 
+bool IsH264Slice(uint8_t header) {
+  enum { kSlice = 1, kIdrSlice = 5 };
+  const int type = header & 0x9F;  // with the forbidden bit
+  return type == kSlice || type == kIdrSlice;
+}
+
+// Decoders pass over the slices of other layers than the base.
+bool IsHevcSlice(uint16_t header) {
+  enum { kLastLeading = 9, kFirstRandomAccess = 16, kLastRandomAccess = 21 };
+  const int type = header >> 9;  // with the forbidden bit
+  const int layer = header >> 3 & 0x3F;
+  const int temporalIdPlusOne = header & 0x07;
+  return layer == 0 && temporalIdPlusOne != 0 &&
+         (type <= kLastLeading || (type >= kFirstRandomAccess && type <= kLastRandomAccess));
+}
+
 // In both codecs the bit after a slice's NAL header is set for a picture's first slice.
 bool StartsPicture(ByteSpan unit, VideoCodec codec) {
   ByteReader reader(unit);
-  bool isSlice = false;
-  if (codec == VideoCodec::kH264) {
-    enum { kSlice = 1, kIdrSlice = 5 };
-    const int type = reader.U8() & 0x9F;  // with the forbidden bit
-    isSlice = type == kSlice || type == kIdrSlice;
-  } else {
-    enum { kLastLeading = 9, kFirstRandomAccess = 16, kLastRandomAccess = 21 };
-    const int type = reader.U16() >> 9;  // with the forbidden bit
-    isSlice = type <= kLastLeading || (type >= kFirstRandomAccess && type <= kLastRandomAccess);
-  }
+  const bool isSlice =
+      codec == VideoCodec::kH264 ? IsH264Slice(reader.U8()) : IsHevcSlice(reader.U16());
   return isSlice && (reader.U8() & 0x80) != 0;
 }
 
