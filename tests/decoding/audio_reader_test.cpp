@@ -41,7 +41,7 @@ Bytes Excerpt(Bytes track, size_t frameBytes, size_t start, size_t count) {
 }
 
 constexpr AudioTrackFormat kStereoTwos{
-    .format = BoxCode("twos"), .bitsPerSample = 16, .channels = 2, .trackCount = 1};
+    .format = kTwosFormat, .bitsPerSample = 16, .channels = 2, .trackCount = 1};
 
 TEST(Pcm, EqualsTheReference) {
   Movie movie("twos");
@@ -85,8 +85,8 @@ TEST(Pcm, EveryRangeOfUnevenAndEmptyChunksIsExactTrackAfterTrack) {
     const size_t frames = 12 * framesPerSample;
     const std::vector<Bytes> tracks = {Counting(3 * frames, 1), Counting(3 * frames, 129)};
     Movie movie = PcmMovie(tracks, {0, 2, 6, 0, 1, 3}, framesPerSample);
-    Listener listener(
-        movie, {.format = BoxCode("ipcm"), .bitsPerSample = 24, .channels = 1, .trackCount = 2});
+    Listener listener(movie,
+                      {.format = kIpcmFormat, .bitsPerSample = 24, .channels = 1, .trackCount = 2});
     for (size_t start = 0; start < frames + 2; ++start) {
       for (size_t count = 1; count < frames + 2; ++count) {
         const Bytes expected =
