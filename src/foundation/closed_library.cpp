@@ -6,7 +6,7 @@ namespace vyr {
 
 ClosedLibraryRecord::ClosedLibraryRecord(std::u16string_view path,
                                          std::span<const char* const> exportNames)
-    : m_path(path), m_module(platform::Library::Load(path)) {
+    : m_module(platform::Library::Load(path)) {
   if (!m_module) {
     m_systemError = platform::LastError();
     return;

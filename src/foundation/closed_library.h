@@ -24,8 +24,6 @@ class ClosedLibraryRecord {
   const char* MissingExport() const { return m_missingExport; }
   uint32_t SystemError() const { return m_systemError; }
 
-  const std::u16string& Path() const { return m_path; }
-
   // One of the resolved exports as a Function (a function pointer type), or null.
   template <typename Function>
   Function Export(std::string_view name) const {
@@ -40,7 +38,6 @@ class ClosedLibraryRecord {
   }
 
  private:
-  std::u16string m_path;
   std::optional<platform::Library> m_module;
   std::map<std::string, void*, std::less<>> m_exports;
   const char* m_missingExport = nullptr;

@@ -1,5 +1,6 @@
 #include "foundation/host_environment.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>

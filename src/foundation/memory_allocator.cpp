@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "foundation/checked_size.h"
 
@@ -18,7 +19,8 @@ void AllocateData(KroMemoryObject& object, uint64_t size) {
 template <typename Image>
 KroImageObject* CreateImage(KroMemoryAllocator& allocator, uint64_t width, uint64_t height,
                             uint64_t rowBytes, int32_t layout) {
-  auto* image = new Image;
+  auto* image = new (std::nothrow) Image;
+  if (!image) return nullptr;
   image->allocator = &allocator;
   image->kind = Image::kKind;
   image->layout = layout;
@@ -29,7 +31,7 @@ KroImageObject* CreateImage(KroMemoryAllocator& allocator, uint64_t width, uint6
   if (!packedRow) return image;
   if (layout != kImageLayoutCallerStride || rowBytes == 0) rowBytes = *packedRow;
   const auto size = CheckedProduct(height, down, rowBytes);
-  if (!size || rowBytes < *packedRow) return image;
+  if (!size) return image;
 
   image->width = width * across;
   image->height = height * down;
@@ -42,8 +44,8 @@ KroImageObject* CreateImage(KroMemoryAllocator& allocator, uint64_t width, uint6
 }  // namespace
 
 KroMemoryObject* KroStdLibMemoryAllocator::CreateMemoryObject(int error, uint64_t size) {
-  if (error) return nullptr;
-  auto* object = new KroMemoryObject;
+  auto* object = error ? nullptr : new (std::nothrow) KroMemoryObject;
+  if (!object) return nullptr;
   object->allocator = this;
   AllocateData(*object, size);
   return object;

@@ -14,8 +14,8 @@ struct KroImageObject_RGB48 : KroImageObject {
   static constexpr uint64_t kPixelBytes = 6;
 };
 
-// The allocator on the C heap. An image whose size overflows, or whose rows are too short for its
-// width, has no data, like one whose memory could not be had.
+// The allocator on the C heap. An image whose size overflows has no data, like one whose memory
+// could not be had. Nothing here throws, because the GPU library may be the caller.
 class KroStdLibMemoryAllocator final : public KroMemoryAllocator {
  public:
   KroMemoryObject* CreateMemoryObject(int error, uint64_t size) override;

@@ -45,7 +45,9 @@ class CPackedImage : public KroImageBase {
   }
   void SetData(void* data) { m_buffer.data = static_cast<uint8_t*>(data); }
   void SetSize(uint32_t width, uint32_t height, uint32_t rowBytes) {
-    m_buffer = {.width = width, .height = height, .rowBytes = rowBytes, .data = m_buffer.data};
+    m_buffer.width = width;
+    m_buffer.height = height;
+    SetRowBytes(rowBytes);
   }
   void SetRowBytes(uint32_t rowBytes) { m_buffer.rowBytes = rowBytes; }
 

@@ -17,7 +17,7 @@ TEST(Allocator, LaysImagesOutByTheirLayoutCode) {
     uint64_t givenRowBytes, width, height, rowBytes;
   } cases[] = {
       {1, 0, 100, 50, 300},   {1, 320, 100, 50, 320}, {2, 320, 100, 100, 300},
-      {101, 0, 200, 50, 600}, {0, 320, 100, 50, 300},
+      {101, 0, 200, 50, 600}, {0, 320, 100, 50, 300}, {1, 299, 100, 50, 299},
   };
   KroStdLibMemoryAllocator allocator;
   for (const auto& c : cases) {
@@ -44,7 +44,6 @@ TEST(Allocator, AnImpossibleImageHasNoData) {
   EXPECT_FALSE(Image(allocator.CreateImageRGB24(0, kHalf + 1, 1, 0, 101))->GetData());
   EXPECT_FALSE(Image(allocator.CreateImageRGB24(0, 1, kHalf + 1, 0, 2))->GetData());
   EXPECT_FALSE(Image(allocator.CreateImageRGB48(0, 1 << 28, 1 << 28, 0, 0))->GetData());
-  EXPECT_FALSE(Image(allocator.CreateImageRGB24Simple(0, 100, 50, 299))->GetData());
   EXPECT_FALSE(ComPtr<KroMemoryObject>(allocator.CreateMemoryObject(0, kHalf / 2))->GetData());
 
   EXPECT_FALSE(allocator.CreateMemoryObject(5, 16));
@@ -67,6 +66,18 @@ TEST(PackedImage, RgbViewsClampCoordinatesAndKeepTheLowBits) {
   int c0 = 0, c1 = 0, c2 = 0;
   wide.GetPixel(-1, -1, c0, c1, c2);
   EXPECT_EQ(std::tuple(c0, c1, c2), std::tuple(1, 0xFFFF, 300));
+}
+
+TEST(PackedImage, YuvViewsHaveNoSinglePixels) {
+  std::vector<uint8_t> bytes(4, 128);
+  CPackedImage_YUY2 view(2, 1, 4, {}, /*isSource=*/true);
+  view.SetData(bytes.data());
+  EXPECT_TRUE(view.IsSource());
+  int c0 = 1, c1 = 2, c2 = 3;
+  view.SetPixel(0, 0, c0, c1, c2);
+  view.GetPixel(1, 0, c0, c1, c2);
+  EXPECT_THAT(bytes, testing::Each(128));
+  EXPECT_EQ(std::tuple(c0, c1, c2), std::tuple(1, 2, 3));
 }
 
 }  // namespace
