@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/path.h"
+#include "platform/system.h"
 
 namespace vyr::platform {
 namespace {
@@ -53,7 +54,8 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(std::u16string_view path) {
 bool WriteWholeFile(std::u16string_view path, std::span<const uint8_t> bytes) {
   auto file = File::Create(path);
   if (!file) return false;
-  if (file->Write(bytes)) return true;
+  // A network drive may report a failed write only at the close.
+  if (file->Write(bytes) && file->Close()) return true;
   file.reset();
   RemoveFile(path);
   return false;
@@ -72,6 +74,8 @@ bool IsFolder(std::u16string_view path) {
   std::error_code error;
   return fs::is_directory(ToNativePath(path), error);
 }
+
+std::u16string FromNarrowPath(const char* path) { return FromAnsiCodePage(path); }
 
 bool CreateFolders(std::u16string_view path) {
   std::error_code error;

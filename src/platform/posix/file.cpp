@@ -31,7 +31,6 @@ size_t CountOrZero(ssize_t result) { return result < 0 ? 0 : static_cast<size_t>
 }  // namespace
 
 std::filesystem::path ToNativePath(std::u16string_view path) { return ToUtf8(path); }
-std::u16string FromNarrowPath(const char* path) { return ToUtf16(path); }
 
 std::u16string FromNativePath(const std::filesystem::path& path) { return ToUtf16(path.native()); }
 

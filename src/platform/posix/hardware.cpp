@@ -62,8 +62,14 @@ std::optional<GraphicsAdapter> ReadAdapter(const fs::path& device) {
 
 }  // namespace
 
-ComputerFacts ReadComputerFacts(const fs::path& root) {
+std::optional<uint64_t> ReadMemoryBytes(const fs::path& root, std::string_view name) {
   constexpr uint64_t kKibibyte = 1024;
+  const std::string kibibytes = FirstValue(root / "proc/meminfo", name);
+  if (kibibytes.empty()) return std::nullopt;
+  return LeadingNumber(kibibytes) * kKibibyte;
+}
+
+ComputerFacts ReadComputerFacts(const fs::path& root) {
   const fs::path dmi = root / "sys/class/dmi/id";
   const fs::path cpuinfo = root / "proc/cpuinfo";
   const std::vector<std::string> packageOfEachCore = Values(cpuinfo, "physical id");
@@ -74,7 +80,7 @@ ComputerFacts ReadComputerFacts(const fs::path& root) {
       .boardProduct = ToUtf16(FirstLine(dmi / "board_name")),
       .processorName = ToUtf16(FirstValue(cpuinfo, "model name")),
       .processorCount = std::set(packageOfEachCore.begin(), packageOfEachCore.end()).size(),
-      .memoryBytes = LeadingNumber(FirstValue(root / "proc/meminfo", "MemTotal")) * kKibibyte,
+      .memoryBytes = ReadMemoryBytes(root, "MemTotal").value_or(0),
   };
 }
 

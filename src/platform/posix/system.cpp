@@ -9,6 +9,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/posix/hardware_files.h"
 #include "platform/text.h"
 
 namespace vyr::platform {
@@ -34,14 +35,9 @@ std::optional<std::string> ToCodePage(std::u16string_view text, CodePage) {
 std::u16string FromAnsiCodePage(std::string_view text) { return ToUtf16(text); }
 
 std::optional<uint64_t> AvailablePageFileBytes() {
-  std::optional<uint64_t> bytes;
-  std::ifstream meminfo("/proc/meminfo");
-  std::string name, unit;
-  for (uint64_t kibibytes; meminfo >> name >> kibibytes && std::getline(meminfo, unit);) {
-    if (name == "MemAvailable:" || name == "SwapFree:")
-      bytes = bytes.value_or(0) + kibibytes * 1024;
-  }
-  return bytes;
+  const auto memory = ReadMemoryBytes("/", "MemAvailable");
+  if (!memory) return std::nullopt;
+  return *memory + ReadMemoryBytes("/", "SwapFree").value_or(0);
 }
 
 std::optional<std::u16string> NewGuidText() {

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/path.h"
 #include "platform/system.h"
@@ -15,7 +14,10 @@ namespace {
 
 HANDLE AsHandle(File::Handle handle) { return reinterpret_cast<HANDLE>(handle); }
 
-DWORD OneTransfer(size_t size) { return static_cast<DWORD>(std::min<size_t>(size, 1u << 30)); }
+DWORD OneTransfer(size_t size) {
+  constexpr size_t kLargestTransfer = size_t{1} << 30;
+  return static_cast<DWORD>(std::min(size, kLargestTransfer));
+}
 
 std::optional<File> OpenRegularFile(std::u16string_view path, DWORD access, DWORD sharing,
                                     DWORD disposition) {
@@ -126,12 +128,6 @@ std::optional<std::string> ToNarrowPath(std::u16string_view path) {
     return GetShortPathNameW(ToWide(path).c_str(), buffer, size);
   });
   return shortPath ? ToCodePage(*shortPath, CodePage::Ansi) : std::nullopt;
-}
-
-std::u16string FromNarrowPath(const char* path) {
-  std::wstring wide(std::strlen(path) + 1, L'\0');  // Every character takes at least one byte.
-  MultiByteToWideChar(CP_ACP, 0, path, -1, wide.data(), static_cast<int>(wide.size()));
-  return FromWide(wide.c_str());
 }
 
 std::optional<std::u16string> TempFolder() {
