@@ -3,12 +3,14 @@
 #include <thread>
 
 #include "foundation/closed_library.h"
+#include "foundation/debug_print.h"
 #include "foundation/host_environment.h"
 #include "foundation/registry_reader.h"
 #include "platform/path.h"
 #include "tests/support/environment.h"
 #include "tests/support/paths.h"
 #include "tests/support/scoped_registry_value.h"
+#include "tests/support/trace.h"
 
 namespace vyr {
 namespace {
@@ -46,6 +48,12 @@ TEST(RegistryReader, ListsAKey) {
   RegistryReader(kKey).DumpKey();
   EXPECT_EQ(GetCapturedStdout(),
             "\nNumber of subkeys: 1\n(1) Child\n\nNumber of values: 1\n(1) Switch\n");
+}
+
+TEST(DebugPrint, CutsALongLine) {
+  const std::string letters(600, 'x');
+  EXPECT_EQ(test::TraceOf([&] { DebugPrint("%d%s\n", 7, letters.c_str()); }),
+            "7" + letters.substr(0, 510));
 }
 
 TEST(Versions, ComeFromTheVersionResource) {

@@ -11,13 +11,16 @@
 #include "platform/path.h"
 #include "tests/optra/calibration/scripted_library.h"
 #include "tests/support/paths.h"
+#include "tests/support/trace.h"
 
 namespace vyr::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
+using testing::StartsWith;
 
 using Calibration = ScriptedLibrary;
 
@@ -29,8 +32,13 @@ TEST_F(Calibration, StartsOnceAndClearsOutWhatEarlierProcessesLeft) {
   const std::u16string foreign = platform::JoinPath(GetTempWorkFolder().value(), u"other.tmp");
   platform::WriteWholeFile(foreign, "kept");
 
-  EXPECT_FALSE(InitAlignraLib(DoublePath("missing.dll")));
-  EXPECT_FALSE(InitAlignraLib(DoublePath("sample.dll"))) << "It has no calib.";
+  const auto traceOfFailure = [](const char* name) {
+    return TraceOf([&] { EXPECT_FALSE(InitAlignraLib(DoublePath(name))); });
+  };
+  EXPECT_THAT(traceOfFailure("missing.dll"),
+              AllOf(StartsWith("Remove : Zql"), HasSubstr("\nLoadLibraryW(vcomp140) Error : "),
+                    HasSubstr("\nLoadLibraryW(AlignraLib) Error : ")));
+  EXPECT_THAT(traceOfFailure("sample.dll"), HasSubstr("\nGetProcAddress(calib) Error : "));
   EXPECT_FALSE(GetAlignraLib());
   EXPECT_THAT(WorkFiles(), ElementsAre(u"other.tmp"));
 
