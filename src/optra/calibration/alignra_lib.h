@@ -6,6 +6,7 @@
 
 #include "clipinfo/clip_kinds.h"
 #include "clipinfo/optra_record.h"
+#include "foundation/pixel_format.h"
 #include "optra/calibration/alignra_loader.h"
 #include "optra/calibration/calib_param.h"
 #include "optra/calibration/settings_files.h"
@@ -21,7 +22,7 @@ struct CalibRequest {
   bool lastCandidate = false;  // No further picture of the clip will be offered.
 
   int64_t Stride() const { return picture.stride != 0 ? picture.stride : PackedStride(); }
-  int64_t PackedStride() const { return int64_t{3} * picture.width; }
+  int64_t PackedStride() const { return MinimumRowBytes(EPixelFormat::kRgb24, picture.width); }
 };
 
 // The calibration library, ready to run. Several runs may be under way at once.

@@ -1,5 +1,6 @@
 #include "optra/calibration/calib_param_runner.h"
 
+#include <new>
 #include <thread>
 #include <utility>
 
@@ -12,6 +13,14 @@ bool HasValidPicture(const CalibRequest& request) {
   const CalibImage& picture = request.picture;
   return picture.pixels && picture.width > 0 && picture.height > 0 &&
          request.Stride() >= request.PackedStride() && std::in_range<int32_t>(request.Stride());
+}
+
+// None when there is no memory for the picture's copy.
+std::shared_ptr<CalibParamJob> MakeJob(std::shared_ptr<AlignraLib> library,
+                                       const CalibRequest& request) try {
+  return std::make_shared<CalibParamJob>(std::move(library), request);
+} catch (const std::bad_alloc&) {
+  return nullptr;
 }
 
 // The thread is not joinable when it could not be started.
@@ -27,8 +36,8 @@ bool CalibParamRunner::CreateCalibParam(std::shared_ptr<AlignraLib> library,
                                         const CalibRequest& request, ParallaxCalibParam& values,
                                         CalibParamStatus& status) {
   if (!library || !HasValidPicture(request)) return false;
-  const auto job = std::make_shared<CalibParamJob>(std::move(library), request);
-  if (!Register(job)) return false;
+  const auto job = MakeJob(std::move(library), request);
+  if (!job || !Register(job)) return false;
   std::thread thread = StartThread(job);
   if (thread.joinable()) job->Wait();
   // Before the outcome is read, so that every cancel that was accepted shows in it.

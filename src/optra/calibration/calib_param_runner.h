@@ -20,7 +20,7 @@ class CalibParamRunner {
  public:
   // True when the run came to its end, whatever `status` then says; the values are zero unless it
   // succeeded. False with the code kCalibCancelled after a cancel. False with nothing written when
-  // no run could start: no library, no valid picture, no thread, or a run already under way.
+  // no run could start: no library, no valid picture, no memory, no thread, or a run under way.
   bool CreateCalibParam(std::shared_ptr<AlignraLib> library, const CalibRequest& request,
                         ParallaxCalibParam& values, CalibParamStatus& status);
 

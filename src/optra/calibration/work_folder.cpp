@@ -1,5 +1,7 @@
 #include "optra/calibration/work_folder.h"
 
+#include <new>
+
 #include "foundation/debug_print.h"
 #include "platform/path.h"
 #include "platform/system.h"
@@ -10,9 +12,10 @@ namespace {
 
 constexpr std::u16string_view kFolderName = u"Kro";
 constexpr std::u16string_view kFilePrefix = u"Zql";
+constexpr std::u16string_view kLockName = u"Kro.lock";
 
 std::optional<platform::File> LockFolder(std::u16string_view folder, platform::File::Lock lock) {
-  return platform::File::OpenLocked(platform::JoinPath(folder, u"Kro.lock"), lock);
+  return platform::File::OpenLocked(platform::JoinPath(folder, kLockName), lock);
 }
 
 }  // namespace
@@ -49,8 +52,12 @@ void RemoveStaleTempFiles() {
 }
 
 TempFile::~TempFile() {
-  if (m_path && !platform::RemoveFile(*m_path)) {
-    DebugPrint("DeleteFileA Error : %u \n", platform::LastError());
+  try {
+    if (m_path && !platform::RemoveFile(*m_path)) {
+      DebugPrint("DeleteFileA Error : %u \n", platform::LastError());
+    }
+  } catch (const std::bad_alloc&) {
+    // The next start-up deletes the file.
   }
 }
 
