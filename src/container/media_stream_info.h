@@ -25,13 +25,14 @@ class PzcMediaStreamInfo {
   virtual uint32_t GetConstantSampleDelta(uint32_t ordinal) const = 0;
 
   virtual uint32_t GetTimeScale() const = 0;
+  // Summed over the files, and so wraps in a recording of 2^32 units; the records' times do not.
   virtual uint32_t GetDuration() const = 0;
   virtual FourCC GetHandlerType() const = 0;
   virtual uint32_t GetTrackId() const = 0;
   // As the tables state it: with the priming samples of AAC, which the index leaves out.
   virtual uint64_t GetSampleCount() const = 0;
 
-  // The size of the largest record, never more than its file holds.
+  // The size of the largest record, never more than its file holds or one read can deliver.
   virtual uint32_t GetMaxSampleSize() const = 0;
   virtual uint64_t GetTotalSampleBytes() const = 0;
   virtual uint64_t GetSampleRecordCount() const = 0;

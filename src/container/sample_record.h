@@ -13,7 +13,7 @@ struct PzcSampleRecord {
   int64_t duration = 0;
   uint32_t fileIndex = 0;
   uint64_t offset = 0;
-  uint32_t size = 0;
+  uint64_t size = 0;  // a chunk of PCM sound can pass 4 GiB
   uint64_t firstSample = 0;
   uint32_t sampleCount = 1;
   bool isSync = true;      // decoding may start here

@@ -1,4 +1,5 @@
 #include "container/boxes/media_box.h"
+#include "container/index/sample_index.h"
 #include "tests/container/helpers.h"
 
 namespace vyr::test {
@@ -167,6 +168,56 @@ TEST_F(SampleIndex, BelievesOnlyWhatTheFileCanHold) {
   EXPECT_EQ(StreamOf(Video({SampleSizeTable({1, 0xF0000000, 3})}))->GetMaxSampleSize(), 3u);
   EXPECT_THAT(Column(*StreamOf(Video({Table("stco", {{100}, {200}})})), &Record::offset),
               ElementsAre(100, 101, 200, 203, 0, 0));
+}
+
+// Samples of one duration and size, in chunks of one length that lie back to back from offset 0.
+struct EvenTrack {
+  std::string handler;
+  Bytes entry;
+  uint32_t samples;
+  uint32_t delta;
+  uint32_t sampleSize;
+  uint32_t samplesPerChunk;
+
+  std::unique_ptr<const PzcBaseMediaStreamInfo> Index(uint64_t fileSize) const {
+    std::vector<uint64_t> offsets;
+    for (uint64_t first = 0; first < samples; first += samplesPerChunk) {
+      offsets.push_back(first * sampleSize);
+    }
+    const Bytes tables =
+        Join({Table("stts", {{samples, delta}}), Table("stsc", {{1, samplesPerChunk, 1}}),
+              ConstantSampleSize(sampleSize, samples),
+              FullBox("co64", {Words({static_cast<uint32_t>(offsets.size())}), LongWords(offsets)})});
+    PzcMediaBox media;
+    EXPECT_TRUE(media.Init(MediaBox({handler, {entry}, uint64_t{samples} * delta, tables})));
+    return MakeSampleIndex(media, nullptr, fileSize);
+  }
+};
+
+TEST(LongRecording, IsIndexedToItsLastSample) {
+  constexpr uint32_t kDay = 24 * 3600;
+  constexpr uint64_t kFileSize = uint64_t{1} << 40;
+  const Bytes pcm = SoundEntry("twos", 0, 2, 16);
+  const std::pair<const char*, EvenTrack> cases[] = {
+      {"PCM in small chunks", {"soun", pcm, kDay * 48000, 1, 4, 4800}},
+      {"PCM in one chunk", {"soun", pcm, kDay * 48000, 1, 4, kDay * 48000}},
+      {"video", {"vide", VisualEntry("avc1"), kDay, 48000, 100000, 1}},
+      {"timecode", {"tmcd", PlainEntry("tmcd"), kDay * 50, 1, 4, 50}},
+  };
+  for (const auto& [name, track] : cases) {
+    SCOPED_TRACE(name);
+    const auto index = track.Index(kFileSize);
+    const Record* last = index->FindByNumber(track.samples - 1);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->offset + last->size, uint64_t{track.samples} * track.sampleSize);
+    EXPECT_EQ(last->decodeTime + last->duration, int64_t{track.samples} * track.delta);
+  }
+}
+
+TEST(LongRecording, TakesMoreThanAClaimOfTinySamples) {
+  constexpr uint32_t kFileSize = 5'000'000;
+  const EvenTrack everyByte{"meta", PlainEntry("qxdm"), kFileSize, 1, 1, kFileSize};
+  EXPECT_LT(everyByte.Index(kFileSize)->Records().size(), kFileSize);
 }
 
 }  // namespace

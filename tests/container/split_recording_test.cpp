@@ -83,6 +83,19 @@ TEST_F(SplitRecording, ReadsAcrossChunksAndFiles) {
   EXPECT_FALSE(sound->ReadSample(6, chunk));
 }
 
+TEST_F(SplitRecording, ReadsInsideAChunkOfMoreThan4GiB) {
+  constexpr uint32_t kFrames = (1u << 30) + 1;
+  const TrackPlan sound{
+      .handler = "soun",
+      .entries = {SoundEntry("twos", 0, 2, 16)},
+      .duration = kFrames,
+      .tables = Join({Table("stts", {{kFrames, 1}}), Table("stsc", {{1, kFrames, 1}}),
+                      ConstantSampleSize(1, kFrames), Table("stco", {{kMediaOffset}})})};
+  const Bytes file = MovieFile({MovieHeader(), TrackBox(sound)}, Counting(60));
+  const auto reader = Open({file, file, file, file, file})->GetMediaDataHandler(0, false);
+  EXPECT_EQ(Read(*reader, 4 * uint64_t{kFrames} + 3, 2), Counting(8, 12));
+}
+
 TEST_F(SplitRecording, FailsAReadThatCannotBeWhole) {
   const auto sound = m_recording->GetMediaDataHandler(1, false);
   EXPECT_FALSE(Read(*sound, 30, 1));

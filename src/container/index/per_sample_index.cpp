@@ -12,7 +12,7 @@ class OffsetCursor {
  public:
   explicit OffsetCursor(const PzcMediaBox& media) : m_media(media), m_chunks(media.Tables()) {}
 
-  uint64_t Next(uint32_t sample, uint32_t size) {
+  uint64_t Next(uint32_t sample, uint64_t size) {
     if (m_leftInChunk == 0) {
       const ChunkPosition place = m_media.SampleToChunk(sample, m_run);
       if (place.remaining == 0) return 0;
@@ -53,7 +53,6 @@ void PzcConstantSampleStreamInfo::IndexEverySample(const PzcMediaBox& media,
                                                    std::span<const CompositionOffset> offsets) {
   const SampleTables& tables = media.Tables();
   const uint32_t sampleCount = BackedSampleCount(media);
-  const auto duration = static_cast<int32_t>(media.Duration());
   Reserve(sampleCount);
 
   TimeCursor times(*tables.timeToSample);
@@ -63,7 +62,7 @@ void PzcConstantSampleStreamInfo::IndexEverySample(const PzcMediaBox& media,
   if (tables.syncSamples) sync.emplace(*tables.syncSamples);
 
   int64_t time = 0;
-  for (uint32_t sample = 0; sample < sampleCount && time < duration; ++sample) {
+  for (uint32_t sample = 0; sample < sampleCount && time < media.Duration(); ++sample) {
     const auto timed = times.Locate(time);
     if (!timed) break;
     const CompositionOffset* run = compositionOffsets.NextSample();

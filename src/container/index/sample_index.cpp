@@ -7,9 +7,14 @@
 namespace vyr {
 namespace {
 
-// With a constant sample size a few bytes of table can claim a record for every byte of the file.
-// This many last for more than 19 hours at 60 frames a second.
-constexpr uint64_t kMaxConstantSizeRecords = uint64_t{1} << 22;
+// With a constant sample size a few bytes of table can claim a record for every byte of the file,
+// and so an index many times its size. The limit grows with the file, so that no footage meets it:
+// between two samples of any track a camera writes far more than a kilobyte of pictures.
+uint64_t MostConstantSizeRecords(uint64_t fileSize) {
+  constexpr uint64_t kInAnyFile = uint64_t{1} << 22;  // 19 hours at 60 frames a second
+  constexpr uint64_t kFileBytesPerRecord = 1024;
+  return std::max(kInAnyFile, fileSize / kFileBytesPerRecord);
+}
 
 // Finds the record whose range [start, start + length) holds `value`. Bisects, and falls back to a
 // scan because damaged tables can put the ranges out of order.
@@ -63,7 +68,7 @@ uint32_t PzcBaseMediaStreamInfo::BackedSampleCount(const PzcMediaBox& media) con
   const SampleSizes& table = *media.Tables().sampleSizes;
   if (table.constantSize == 0) return table.count;
   return static_cast<uint32_t>(
-      std::min({uint64_t{table.count}, m_fileSize / table.constantSize, kMaxConstantSizeRecords}));
+      std::min({uint64_t{table.count}, m_fileSize / table.constantSize, MostConstantSizeRecords(m_fileSize)}));
 }
 
 void PzcBaseMediaStreamInfo::AppendRecord(PzcSampleRecord record) {

@@ -26,7 +26,7 @@ class PzcBaseMediaStreamInfo {
   uint32_t Duration() const { return m_duration; }
   uint64_t TotalBytes() const { return m_totalBytes; }
   // Readers size their buffers by this, so a record larger than the whole file does not count.
-  uint32_t LargestSize() const { return m_largestSize; }
+  uint64_t LargestSize() const { return m_largestSize; }
   // The number of samples that the records cover.
   uint64_t SampleSpan() const;
 
@@ -52,7 +52,7 @@ class PzcBaseMediaStreamInfo {
   std::vector<PzcSampleRecord> m_records;
   uint64_t m_fileSize = 0;
   uint64_t m_totalBytes = 0;
-  uint32_t m_largestSize = 0;
+  uint64_t m_largestSize = 0;
   uint32_t m_duration = 0;
   int32_t m_firstMediaTime = 0;
   bool m_oneRecordPerSample = false;

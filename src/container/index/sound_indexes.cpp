@@ -6,7 +6,8 @@
 namespace vyr {
 namespace {
 
-constexpr uint32_t kMaxSigned = std::numeric_limits<int32_t>::max();
+// A larger size is a negative number in the file.
+constexpr uint32_t kLargestAacUnit = std::numeric_limits<int32_t>::max();
 
 // Whether 'stts' accounts for exactly the track's samples and duration.
 bool TimesAddUp(const PzcMediaBox& media) {
@@ -50,7 +51,7 @@ void PzcAACSoundStreamInfo::BuildIndex(const PzcMediaBox& media) {
     }
     const SampleSizes& sizes = *tables.sampleSizes;
     record.size = sizes.constantSize != 0 ? sizes.constantSize : sizes.sizes[sample];
-    if (record.size == 0 || record.size > kMaxSigned) return;
+    if (record.size == 0 || record.size > kLargestAacUnit) return;
     record.duration = times.NextSample()->delta;
     if (sample >= priming) {
       AppendRecord(record);
@@ -72,7 +73,7 @@ void PzcPCMSoundStreamInfo::BuildIndex(const PzcMediaBox& media) {
   PzcSampleToChunkEnumerator chunks(tables);
   TimeCursor times(*tables.timeToSample);
   int64_t time = 0;
-  while (chunks.Chunk() < chunkOffsets.GetCount() && time <= kMaxSigned) {
+  while (chunks.Chunk() < chunkOffsets.GetCount()) {
     // A chunk beyond the track's time keeps its samples but lasts no time.
     TimedSample first;
     if (time < media.Duration()) first = times.Locate(time).value_or(first);
@@ -84,7 +85,7 @@ void PzcPCMSoundStreamInfo::BuildIndex(const PzcMediaBox& media) {
     record.compositionTime = time;
     record.duration = first.delta * record.sampleCount;
     record.offset = chunkOffsets.GetChunkOffset(chunks.Chunk());
-    record.size = media.GetSampleSize(first.number) * record.sampleCount;
+    record.size = uint64_t{media.GetSampleSize(first.number)} * record.sampleCount;
     record.firstSample = SampleSpan();
     if (hasSyncSamples) record.syncOffset = SyncOffset(tables.syncSamples->front(), first.number);
     AppendRecord(record);

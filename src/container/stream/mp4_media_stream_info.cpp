@@ -1,6 +1,7 @@
 #include "container/stream/mp4_media_stream_info.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace vyr {
@@ -40,9 +41,9 @@ uint64_t PzcMp4MediaStreamInfo::GetSampleCount() const {
 }
 
 uint32_t PzcMp4MediaStreamInfo::GetMaxSampleSize() const {
-  uint32_t size = 0;
+  uint64_t size = 0;
   for (const IndexedFile& file : IndexedFiles()) size = std::max(size, file.index->LargestSize());
-  return size;
+  return static_cast<uint32_t>(std::min<uint64_t>(size, std::numeric_limits<uint32_t>::max()));
 }
 
 uint64_t PzcMp4MediaStreamInfo::GetTotalSampleBytes() const {
