@@ -21,6 +21,11 @@ struct StoredField {
 
   // Nothing unless the record holds the whole field.
   std::optional<PzcVAR> ReadFrom(ByteSpan record) const;
+  // A number of up to 32 bits; 0 unless the record holds it.
+  uint32_t NumberIn(ByteSpan record) const {
+    return ReadFrom(record).value_or(PzcVAR()).GetUInt32();
+  }
+  constexpr uint32_t End() const { return offset + size; }
 
   Kind kind;
   uint32_t offset;

@@ -117,8 +117,8 @@ class PzcVAR : public PzcVariant {
   std::vector<T> GetArray() const {
     static_assert(std::is_trivially_copyable_v<T>);
     std::vector<T> values(m_value.array.size() / sizeof(T));
-    if (!values.empty())
-      std::memcpy(values.data(), m_value.array.data(), values.size() * sizeof(T));
+    if (values.empty()) return values;
+    std::memcpy(values.data(), m_value.array.data(), values.size() * sizeof(T));
     return values;
   }
 };

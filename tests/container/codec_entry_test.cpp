@@ -88,6 +88,9 @@ TEST(HevcEntry, ReadsItsConfigurationAndSortsTheUnits) {
   EXPECT_THAT(found.sps, ElementsAre(Bytes{3}, Bytes{4, 5}));
   EXPECT_THAT(found.pps, ElementsAre(Bytes{6}));
   EXPECT_EQ(entry.Nclx().value().transfer, 16);
+
+  const Bytes box = Box("hvcC", {header, arrays});
+  EXPECT_EQ(QnpHVC1Entry(VisualEntry("hvc1", {box, box})).Configuration().value().vps.size(), 2u);
 }
 
 TEST(AacEntry, FindsTheStreamDescriptor) {

@@ -10,7 +10,7 @@ namespace {
 
 struct Packet {
   int64_t pts, dts, duration;
-  uint32_t size;
+  uint64_t size;
   uint64_t offset;
   bool isSync;
 

@@ -184,10 +184,10 @@ struct EvenTrack {
     for (uint64_t first = 0; first < samples; first += samplesPerChunk) {
       offsets.push_back(first * sampleSize);
     }
-    const Bytes tables =
-        Join({Table("stts", {{samples, delta}}), Table("stsc", {{1, samplesPerChunk, 1}}),
-              ConstantSampleSize(sampleSize, samples),
-              FullBox("co64", {Words({static_cast<uint32_t>(offsets.size())}), LongWords(offsets)})});
+    const Bytes tables = Join(
+        {Table("stts", {{samples, delta}}), Table("stsc", {{1, samplesPerChunk, 1}}),
+         ConstantSampleSize(sampleSize, samples),
+         FullBox("co64", {Words({static_cast<uint32_t>(offsets.size())}), LongWords(offsets)})});
     PzcMediaBox media;
     EXPECT_TRUE(media.Init(MediaBox({handler, {entry}, uint64_t{samples} * delta, tables})));
     return MakeSampleIndex(media, nullptr, fileSize);
@@ -214,7 +214,7 @@ TEST(LongRecording, IsIndexedToItsLastSample) {
   }
 }
 
-TEST(LongRecording, TakesMoreThanAClaimOfTinySamples) {
+TEST(LongRecording, IsNotBelievedOfASmallFile) {
   constexpr uint32_t kFileSize = 5'000'000;
   const EvenTrack everyByte{"meta", PlainEntry("qxdm"), kFileSize, 1, 1, kFileSize};
   EXPECT_LT(everyByte.Index(kFileSize)->Records().size(), kFileSize);

@@ -68,6 +68,7 @@ TEST_F(OpenRecording, RefusesForeignAndMalformedFiles) {
       {"no mdia", withTrack(Box("trak", {trackHeader}))},
       {"no description", withTrack(TrackBox({.entries = {}, .enabled = false}))},
       {"long movie", MovieFile({MovieHeader(kTooLong, 1), Track()})},
+      {"late date", MovieFile({FullBox("mvhd", {LongWords({0, kTooLong}), Bytes(92)}, 1 << 24)})},
       {"long track",
        withTrack(Box("trak", {FullBox("tkhd", {LongWords({0, 0, 0, kTooLong}), Bytes(60)}, 1 << 24),
                               MediaBox({})}))},

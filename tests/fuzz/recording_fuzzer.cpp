@@ -73,8 +73,9 @@ void AskRecording(const PzcLocationList& files, size_t fileSize) {
     AskProperties(*metadata, kMetadataFamilies, BoxCode("QMT2"));
   }
   for (uint32_t stream = 0; stream < std::min(recording.GetStreamCount(), kMostStreams); ++stream) {
-    if (const auto descriptor = recording.GetDescriptor(stream, lastFile))
+    if (const auto descriptor = recording.GetDescriptor(stream, lastFile)) {
       AskDescriptor(*descriptor);
+    }
     ReadStream(*recording.GetMediaDataHandler(stream, stream % 2 == 0), fileSize);
   }
 }

@@ -4,26 +4,26 @@
 
 namespace vyr {
 
+std::optional<tagPZC_UUID_BOX> tagPZC_UUID_BOX::Split(ByteSpan box) {
+  ByteReader reader(box);
+  const ByteSpan id = reader.Skip(kBoxHeaderSize).Bytes(kIdSize);
+  if (!reader.Ok()) return std::nullopt;
+  return tagPZC_UUID_BOX{.id = id, .payload = reader.Rest()};
+}
+
 bool PzcBox::Init(ByteSpan bytes) {
   const auto box = FirstBox(bytes);
-  if (!box) return false;
-  m_type = box->type;
-  m_bytes = CopyOf(box->bytes);
-  return true;
+  if (box) m_box = {box->type, CopyOf(box->bytes)};
+  return box.has_value();
 }
 
 bool PzcUuidBox::Init(ByteSpan bytes) {
-  return PzcBox::Init(bytes) && View().bytes.size() >= kUuidHeaderSize;
-}
-
-bool HasUuid(ByteSpan uuidBox, ByteSpan id) {
-  const auto stored = Slice(uuidBox, kBoxHeaderSize, kUuidHeaderSize - kBoxHeaderSize);
-  return stored && std::ranges::equal(*stored, id);
+  return PzcBox::Init(bytes) && tagPZC_UUID_BOX::Split(View().bytes);
 }
 
 std::shared_ptr<const PzcUuidBox> FindByUuid(const UuidBoxes& boxes, ByteSpan id) {
   for (const auto& box : boxes) {
-    if (HasUuid(box->View().bytes, id)) return box;
+    if (std::ranges::equal(box->Id(), id)) return box;
   }
   return nullptr;
 }

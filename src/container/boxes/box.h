@@ -2,36 +2,54 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "container/boxes/box_cursor.h"
 
 namespace vyr {
 
-// A private copy of one whole box.
+// One whole box as it is in the file.
+struct tagPZC_BOX {
+  FourCC type = 0;
+  std::vector<uint8_t> bytes;  // header included
+};
+
+// What follows the header of a 'uuid' box, inside bytes that somebody else owns.
+struct tagPZC_UUID_BOX {
+  static constexpr size_t kIdSize = 16;
+
+  // Nothing when `box` is too short for an id.
+  static std::optional<tagPZC_UUID_BOX> Split(ByteSpan box);
+
+  ByteSpan id;
+  ByteSpan payload;
+};
+
+// A private copy of a box.
 class PzcBox {
  public:
   // Copies the box that `bytes` starts with; false when they do not hold all of it.
   bool Init(ByteSpan bytes);
 
-  BoxView View() const { return {m_type, m_bytes}; }
+  BoxView View() const { return {m_box.type, m_box.bytes}; }
 
  private:
-  FourCC m_type = 0;
-  std::vector<uint8_t> m_bytes;
+  tagPZC_BOX m_box;
 };
 
-// A box whose body starts with a 16-byte id.
+// A private copy of a 'uuid' box.
 class PzcUuidBox : public PzcBox {
  public:
+  // Also false for a box without a whole id.
   bool Init(ByteSpan bytes);
 
-  ByteSpan Payload() const { return View().bytes.subspan(kUuidHeaderSize); }
+  ByteSpan Id() const { return tagPZC_UUID_BOX::Split(View().bytes)->id; }
+  ByteSpan Payload() const { return tagPZC_UUID_BOX::Split(View().bytes)->payload; }
 };
 
 using UuidBoxes = std::vector<std::shared_ptr<const PzcUuidBox>>;
 
-bool HasUuid(ByteSpan uuidBox, ByteSpan id);
 // The first box with that id, or null.
 std::shared_ptr<const PzcUuidBox> FindByUuid(const UuidBoxes& boxes, ByteSpan id);
 

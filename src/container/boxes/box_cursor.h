@@ -11,7 +11,6 @@ namespace vyr {
 
 inline constexpr size_t kBoxHeaderSize = 8;       // 32-bit size, type
 inline constexpr size_t kFullBoxHeaderSize = 12;  // ... version and flags
-inline constexpr size_t kUuidHeaderSize = 24;     // size, 'uuid', 16-byte id
 
 // A box inside bytes that somebody else owns.
 struct BoxView {
@@ -49,5 +48,10 @@ class PzcBoxCursor {
 
 // The box that `bytes` starts with, if they hold all of it.
 inline std::optional<BoxView> FirstBox(ByteSpan bytes) { return PzcBoxCursor(bytes, 0).Next(); }
+
+inline bool StartsWithBox(ByteSpan bytes, FourCC type) {
+  const auto box = FirstBox(bytes);
+  return box && box->type == type;
+}
 
 }  // namespace vyr

@@ -15,7 +15,7 @@ bool PzcEditListBox::Init(ByteSpan edts) {
   const size_t entrySize = 2 * reader.TimeSize() + 2 * sizeof(uint16_t);
   m_entries.resize(std::min<size_t>(claimed, reader.Remaining() / entrySize));
   for (tagELST& entry : m_entries) {
-    entry = {.segmentDuration = reader.Duration(),
+    entry = {.segmentDuration = reader.Time(),
              .mediaTime = reader.SignedTime(),
              .rateInteger = reader.U16(),
              .rateFraction = reader.U16()};

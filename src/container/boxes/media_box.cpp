@@ -38,7 +38,7 @@ bool PzcMediaBox::ReadHeader(const BoxView& mdhd) {
   TimedBoxReader reader(mdhd);
   reader.SkipDates();
   m_timeScale = reader.U32();
-  m_duration = reader.Duration();
+  m_duration = reader.Time();
   return reader.TimesFit();
 }
 

@@ -23,7 +23,7 @@ struct ChunkPosition {
 // A track's 'mdia' box: its kind, time scale, sample descriptions and sample tables.
 class PzcMediaBox {
  public:
-  // False for no bytes and for a duration that does not fit 32 bits. Any child may be missing; a
+  // False for no bytes and for a time that does not fit 32 bits. Any child may be missing; a
   // value whose box is missing or too short for it is 0.
   bool Init(ByteSpan box);
 

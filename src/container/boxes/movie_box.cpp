@@ -32,7 +32,7 @@ std::optional<MovieHeader> ReadMovieHeader(const BoxView& box) {
   constexpr size_t kRateToNextTrackId = 80;
   TimedBoxReader reader(box);
   reader.SkipDates();
-  const MovieHeader header{.timeScale = reader.U32(), .duration = reader.Duration()};
+  const MovieHeader header{.timeScale = reader.U32(), .duration = reader.Time()};
   reader.Skip(kRateToNextTrackId);
   if (!reader.Ok() || !reader.TimesFit()) return std::nullopt;
   return header;

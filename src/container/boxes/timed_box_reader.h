@@ -19,10 +19,13 @@ class TimedBoxReader : public ByteReader {
   uint32_t Flags() const { return m_flags; }
   size_t TimeSize() const { return m_timeSize; }
 
-  // The creation and modification dates, which nothing uses.
-  void SkipDates() { Skip(2 * m_timeSize); }
+  // The creation and modification dates, which nothing uses but which must fit like any time.
+  void SkipDates() {
+    Time();
+    Time();
+  }
 
-  uint32_t Duration() { return Narrow<uint32_t>(Unsigned(m_timeSize)); }
+  uint32_t Time() { return Narrow<uint32_t>(Unsigned(m_timeSize)); }
   int32_t SignedTime() {
     if (m_timeSize == sizeof(uint32_t)) return static_cast<int32_t>(U32());
     return Narrow<int32_t>(static_cast<int64_t>(U64()));

@@ -15,7 +15,7 @@ std::optional<TrackHeader> ReadTrackHeader(const BoxView& box) {
   reader.SkipDates();
   header.trackId = reader.U32();
   reader.Skip(sizeof(uint32_t));
-  header.duration = reader.Duration();
+  header.duration = reader.Time();
   reader.Skip(kReservedToHeight);
   if (!reader.Ok() || !reader.TimesFit()) return std::nullopt;
   return header;

@@ -77,8 +77,9 @@ std::optional<PzcVAR> QnpAVC1Entry::GetParameterSetProperty(uint32_t id) const {
 
 std::optional<PzcVAR> QnpAVC1Entry::GetColourProperty(uint32_t id) const {
   if (!Colour()) return std::nullopt;
-  if (id == PZC_PROP_VIDEO_FULL_RANGE && Nclx())
+  if (id == PZC_PROP_VIDEO_FULL_RANGE && Nclx()) {
     return PzcVAR(static_cast<char>(Nclx()->fullRange));
+  }
   switch (id) {
     case PZC_PROP_COLOR_PRIMARIES:
       return PzcVAR(Colour()->primaries);

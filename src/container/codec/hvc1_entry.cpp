@@ -29,8 +29,8 @@ void ReadUnitArray(ByteReader& box, HevcConfiguration& configuration) {
   }
 }
 
-HevcConfiguration ReadConfiguration(ByteReader box) {
-  HevcConfiguration configuration;
+// Replaces the fields and adds to the lists.
+void ReadConfiguration(ByteReader box, HevcConfiguration& configuration) {
   configuration.configurationVersion = box.U8();
   const uint8_t profile = box.U8();
   configuration.profileSpace = profile >> 6;
@@ -51,9 +51,9 @@ HevcConfiguration ReadConfiguration(ByteReader box) {
   configuration.temporalIdNested = timing >> 2 & 0x01;
   configuration.lengthSizeMinusOne = timing & 0x03;
   configuration.arrayCount = box.U8();
-  for (uint8_t i = 0; i < configuration.arrayCount && box.Ok(); ++i)
+  for (uint8_t i = 0; i < configuration.arrayCount && box.Ok(); ++i) {
     ReadUnitArray(box, configuration);
-  return configuration;
+  }
 }
 
 }  // namespace
@@ -61,7 +61,8 @@ HevcConfiguration ReadConfiguration(ByteReader box) {
 QnpHVC1Entry::QnpHVC1Entry(ByteSpan bytes) {
   PzcBoxCursor children = ReadEntry(bytes, kHevcFormat);
   while (const auto box = children.Find(BoxCode("hvcC"))) {
-    m_configuration = ReadConfiguration(ByteReader(box->Body()));
+    if (!m_configuration) m_configuration.emplace();
+    ReadConfiguration(ByteReader(box->Body()), *m_configuration);
   }
 }
 

@@ -12,15 +12,11 @@ uint32_t KeyFrameInterval(const SampleTables& tables) {
   return tables.timeToSample->front().count;
 }
 
-bool IsRawVideo(const PzcMediaBox& media) {
-  const auto entry = FirstBox(media.GetSampleDescriptionBytes(0));
-  return entry && entry->type == kRawVideoFormat;
-}
-
 }  // namespace
 
 std::optional<PzcVAR> PzcMp4DescriptorWithMedia::Answer(const Query& query) const {
-  const bool asksRawEntry = query.id == PZC_PROP_PZAW_ENTRY && IsRawVideo(*m_media);
+  const bool asksRawEntry = query.id == PZC_PROP_PZAW_ENTRY &&
+                            StartsWithBox(m_media->GetSampleDescriptionBytes(0), kRawVideoFormat);
   const uint32_t id = asksRawEntry ? uint32_t{PZC_PROP_RAW} : query.id;
   if (id == PZC_PROP_KEYFRAME_INTERVAL) return PzcVAR(KeyFrameInterval(m_media->Tables()));
   if (id == PZC_PROP_RAW) {

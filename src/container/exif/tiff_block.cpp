@@ -41,6 +41,7 @@ ElementFormat FormatOf(TiffType type) {
 }
 
 PzcVAR ReadArray(ByteSpan elements, const ElementFormat& format, ByteOrder order) {
+  // An empty copy would have no data(), which makes no array at all.
   if (elements.empty()) return PzcVAR(elements, format.subType, format.size);
   std::vector<uint8_t> converted = CopyOf(elements);
   ToHostOrder(converted, format.numberSize, order);

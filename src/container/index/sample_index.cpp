@@ -67,8 +67,8 @@ void PzcBaseMediaStreamInfo::InitWithEditList(const PzcMediaBox& media,
 uint32_t PzcBaseMediaStreamInfo::BackedSampleCount(const PzcMediaBox& media) const {
   const SampleSizes& table = *media.Tables().sampleSizes;
   if (table.constantSize == 0) return table.count;
-  return static_cast<uint32_t>(
-      std::min({uint64_t{table.count}, m_fileSize / table.constantSize, MostConstantSizeRecords(m_fileSize)}));
+  return static_cast<uint32_t>(std::min({uint64_t{table.count}, m_fileSize / table.constantSize,
+                                         MostConstantSizeRecords(m_fileSize)}));
 }
 
 void PzcBaseMediaStreamInfo::AppendRecord(PzcSampleRecord record) {

@@ -9,11 +9,15 @@ namespace vyr {
 namespace {
 
 constexpr RecordProperty kSharedProperties[] = {
-    {PZC_META_QXFB_TEXT1, kQxfb, BytesAt(12, 16)}, {PZC_META_QXFB_TEXT2, kQxfb, BytesAt(28, 16)},
-    {PZC_META_QXFB_TEXT3, kQxfb, BytesAt(44, 16)}, {PZC_META_QXCM_TEXT1, kQxcm, TextAt(8, 16)},
-    {PZC_META_QXCM_TEXT8, kQxcm, TextAt(24, 8)},   {PZC_META_QXCM_TEXT2, kQxcm, TextAt(32, 16)},
-    {PZC_META_QXCM_VALUE16, kQxcm, U16At(48)},     {PZC_META_QXCM_VALUE8, kQxcm, U8At(50)},
-    {PZC_META_QXID, kQxid, BytesAt(8, 32)},
+    {PZC_META_QXFB_TEXT1, QXFB_T::kType, QXFB_T::kText1},
+    {PZC_META_QXFB_TEXT2, QXFB_T::kType, QXFB_T::kText2},
+    {PZC_META_QXFB_TEXT3, QXFB_T::kType, QXFB_T::kText3},
+    {PZC_META_QXCM_TEXT1, QXCM_T::kType, QXCM_T::kText1},
+    {PZC_META_QXCM_TEXT8, QXCM_T::kType, QXCM_T::kText8},
+    {PZC_META_QXCM_TEXT2, QXCM_T::kType, QXCM_T::kText2},
+    {PZC_META_QXCM_VALUE16, QXCM_T::kType, QXCM_T::kValue16},
+    {PZC_META_QXCM_VALUE8, QXCM_T::kType, QXCM_T::kValue8},
+    {PZC_META_QXID, QXID_T::kType, QXID_T::kIdentifier},
 };
 
 }  // namespace
@@ -22,8 +26,9 @@ std::optional<PzcBoxCursor> MakerRecords::Walk(ByteSpan bytes) {
   if (bytes.empty()) return std::nullopt;
   const FourCC firstType = ByteReader(bytes).Skip(sizeof(uint32_t)).U32();
   if (firstType != BoxCode("uuid")) return PzcBoxCursor(bytes, 0);
-  if (!HasUuid(bytes, kMakerUuid)) return std::nullopt;
-  return PzcBoxCursor(bytes, kUuidHeaderSize);
+  const auto box = tagPZC_UUID_BOX::Split(bytes);
+  if (!box || !std::ranges::equal(box->id, kMakerUuid)) return std::nullopt;
+  return PzcBoxCursor(box->payload, 0);
 }
 
 void MakerRecords::KeepChildren(const BoxView& container, std::initializer_list<FourCC> types) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "container/boxes/box_cursor.h"
+#include "container/maker/record_layouts.h"
 #include "container/metadata.h"
 #include "container/stored_field.h"
 
@@ -41,12 +42,5 @@ class MakerRecords {
  private:
   std::map<FourCC, std::vector<uint8_t>> m_records;
 };
-
-// Records that both kinds of movie have.
-inline constexpr FourCC kQxcv = BoxCode("QXCV");
-inline constexpr FourCC kQxop = BoxCode("QXOP");
-inline constexpr FourCC kQxfb = BoxCode("QXFB");
-inline constexpr FourCC kQxcm = BoxCode("QXCM");
-inline constexpr FourCC kQxid = BoxCode("QXID");
 
 }  // namespace vyr

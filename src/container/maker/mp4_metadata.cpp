@@ -3,20 +3,14 @@
 namespace vyr {
 namespace {
 
-constexpr FourCC kQxlg = BoxCode("QXLG");
-constexpr FourCC kQxrf = BoxCode("QXRF");
-constexpr FourCC kQxlc = BoxCode("QXLC");
-constexpr FourCC kQxth = BoxCode("QXTH");
-constexpr FourCC kQxda = BoxCode("QXDA");
-
 constexpr RecordProperty kProperties[] = {
-    {PZC_META_QXLG_VALUE1, kQxlg, U32At(8)},
-    {PZC_META_QXLG_VALUE2, kQxlg, U32At(12)},
-    {PZC_META_QXRF_VALUE, kQxrf, U32At(8)},
-    {PZC_META_COMPRESSOR_VERSION, kQxcv, RestFrom(8)},
-    {PZC_META_THUMBNAIL_JPEG, kQxda, RestFrom(8)},
-    {PZC_META_QXLC_VALUE1, kQxlc, U32At(8)},
-    {PZC_META_QXLC_VALUE2, kQxlc, U32At(12)},
+    {PZC_META_QXLG_VALUE1, QXLG_T::kType, QXLG_T::kSwitch},
+    {PZC_META_QXLG_VALUE2, QXLG_T::kType, QXLG_T::kCurveType},
+    {PZC_META_QXRF_VALUE, QXRF_T::kType, QXRF_T::kValue},
+    {PZC_META_COMPRESSOR_VERSION, QXCV_T::kType, QXCV_T::kText},
+    {PZC_META_THUMBNAIL_JPEG, QXDA_T::kType, QXDA_T::kJpeg},
+    {PZC_META_QXLC_VALUE1, QXLC_T::kType, QXLC_T::kSwitch},
+    {PZC_META_QXLC_VALUE2, QXLC_T::kType, QXLC_T::kColourSpace},
 };
 
 }  // namespace
@@ -25,7 +19,7 @@ bool QnpMetadata::Parse(ByteSpan bytes) {
   auto records = MakerRecords::Walk(bytes);
   if (!records) return false;
   while (const auto record = records->Next()) {
-    if (record->type == kQxcv) m_records.Keep(*record);
+    if (record->type == QXCV_T::kType) m_records.Keep(*record);
     if (record->type == kQxop) ParseQXOP(*record);
     if (record->type == kQxth && !ParseQXTH(*record)) return false;
   }
@@ -33,12 +27,13 @@ bool QnpMetadata::Parse(ByteSpan bytes) {
 }
 
 void QnpMetadata::ParseQXOP(const BoxView& box) {
-  m_records.KeepChildren(box, {kQxfb, kQxlc, kQxid, kQxrf, kQxlg, kQxcm});
+  m_records.KeepChildren(box, {QXFB_T::kType, QXLC_T::kType, QXID_T::kType, QXRF_T::kType,
+                               QXLG_T::kType, QXCM_T::kType});
 }
 
 bool QnpMetadata::ParseQXTH(const BoxView& box) {
   for (PzcBoxCursor children(box.bytes); const auto child = children.Next();) {
-    if (child->type != kQxda) break;
+    if (child->type != QXDA_T::kType) break;
     m_records.Keep(*child);
     m_thumbnail = {};
     if (!m_thumbnail.Open(child->Body())) return false;

@@ -5,66 +5,48 @@
 namespace vyr {
 namespace {
 
-constexpr FourCC kThmb = BoxCode("THMB");
-constexpr FourCC kQctp = BoxCode("QCTP");
-constexpr FourCC kQcdt = BoxCode("QCDT");
-constexpr FourCC kQtbo = BoxCode("QTBO");
-constexpr FourCC kQxmi = BoxCode("QXMI");
-constexpr FourCC kQxok = BoxCode("QXOK");
-
-// A record that counts its entries, all of one size.
-struct ListLayout {
-  // Empty unless the record counts entry `index` and holds all of it.
-  ByteSpan Entry(ByteSpan record, uint32_t index) const {
-    if (index >= ByteReader(record).Skip(countOffset).U32()) return {};
-    return Slice(record, HeaderSize() + uint64_t{index} * entrySize, entrySize)
-        .value_or(ByteSpan());
-  }
-  uint32_t HeaderSize() const { return countOffset + sizeof(uint32_t); }
-
-  uint32_t countOffset;
-  uint32_t entrySize;
-};
-
-constexpr ListLayout kQcdtList = {.countOffset = 16, .entrySize = 24};
-constexpr ListLayout kQtboList = {.countOffset = 8, .entrySize = 20};
-constexpr uint32_t kThumbnailSizeOffset = 16;
-constexpr uint32_t kThumbnailOffset = 24;
-
 constexpr RecordProperty kProperties[] = {
-    {PZC_META_THMB_WIDTH, kThmb, U16At(12)},
-    {PZC_META_THMB_HEIGHT, kThmb, U16At(14)},
-    {PZC_META_THMB_SIZE, kThmb, U32At(kThumbnailSizeOffset)},
-    {PZC_META_THMB_VALUE16, kThmb, U16At(20)},
-    {PZC_META_QCTP_VALUE, kQctp, U32At(12)},
-    {PZC_META_QCDT_COUNT, kQctp, U32At(kQcdtList.countOffset)},
-    {PZC_META_QXMI_VALUE, kQxmi, U32At(8)},
-    {PZC_META_QXOK_VALUE, kQxok, U32At(8)},
-    {PZC_META_QTBO_COUNT, kQtbo, U32At(kQtboList.countOffset)},
-    {PZC_META_COMPRESSOR_VERSION, kQxcv, BytesAt(8, 30)},
+    {PZC_META_THMB_WIDTH, THMB_T::kType, THMB_T::kWidth},
+    {PZC_META_THMB_HEIGHT, THMB_T::kType, THMB_T::kHeight},
+    {PZC_META_THMB_SIZE, THMB_T::kType, THMB_T::kJpegSize},
+    {PZC_META_THMB_VALUE16, THMB_T::kType, THMB_T::kValue16},
+    {PZC_META_QCTP_VALUE, QCTP_T::kType, QCTP_T::kValue},
+    {PZC_META_QCDT_COUNT, QCTP_T::kType, QCTP_T::kCount},
+    {PZC_META_QXMI_VALUE, QXMI_T::kType, QXMI_T::kValue},
+    {PZC_META_QXOK_VALUE, QXOK_T::kType, QXOK_T::kValue},
+    {PZC_META_QTBO_COUNT, QTBO_T::kType, QTBO_T::kCount},
+    {PZC_META_COMPRESSOR_VERSION, QXCV_T::kType, QXCV_T::kRawMovieText},
 };
 
 constexpr FieldProperty kQcdtFields[] = {
-    {PZC_META_QCDT_VALUE1, U32At(12)},
-    {PZC_META_QCDT_VALUE2, U32At(20)},
+    {PZC_META_QCDT_VALUE1, QCDT_T::kValue1},
+    {PZC_META_QCDT_VALUE2, QCDT_T::kValue2},
 };
 
 constexpr FieldProperty kQtboFields[] = {
-    {PZC_META_QTBO_INDEX, U32At(0)},
-    {PZC_META_QTBO_OFFSET, U64At(4)},
-    {PZC_META_QTBO_SIZE, U64At(12)},
+    {PZC_META_QTBO_INDEX, QTBO_T::kEntryIndex},
+    {PZC_META_QTBO_OFFSET, QTBO_T::kEntryOffset},
+    {PZC_META_QTBO_SIZE, QTBO_T::kEntryLength},
 };
 
+// Empty unless the record counts entry `index` and holds all of it.
+template <typename Layout>
+ByteSpan EntryOf(ByteSpan record, uint32_t index) {
+  if (index >= Layout::kCount.NumberIn(record)) return {};
+  const uint64_t offset = Layout::kCount.End() + uint64_t{index} * Layout::kEntrySize;
+  return Slice(record, offset, Layout::kEntrySize).value_or(ByteSpan());
+}
+
 std::optional<PzcVAR> GetQcdtProperty(ByteSpan qctp, uint32_t id, uint32_t index) {
-  const auto entry = FirstBox(kQcdtList.Entry(qctp, index));
-  if (!entry || entry->type != kQcdt || entry->bytes.size() != kQcdtList.entrySize) {
+  const auto entry = FirstBox(EntryOf<QCTP_T>(qctp, index));
+  if (!entry || entry->type != QCDT_T::kType || entry->bytes.size() != QCDT_T::kSize) {
     return std::nullopt;
   }
   return ReadListedField(kQcdtFields, id, entry->bytes);
 }
 
 std::optional<PzcVAR> GetQtboProperty(ByteSpan qtbo, uint32_t id, uint32_t index) {
-  const ByteSpan entry = kQtboList.Entry(qtbo, index);
+  const ByteSpan entry = EntryOf<QTBO_T>(qtbo, index);
   if (entry.empty()) return std::nullopt;
   if (id != PZC_META_QTBO_ENTRY) return ReadListedField(kQtboFields, id, entry);
   std::vector<uint8_t> inHostOrder = CopyOf(entry);
@@ -75,8 +57,7 @@ std::optional<PzcVAR> GetQtboProperty(ByteSpan qtbo, uint32_t id, uint32_t index
 }
 
 std::optional<PzcVAR> GetThumbnail(ByteSpan thmb) {
-  const uint32_t size = ByteReader(thmb).Skip(kThumbnailSizeOffset).U32();
-  return BytesAt(kThumbnailOffset, size).ReadFrom(thmb);
+  return BytesAt(THMB_T::kJpegOffset, THMB_T::kJpegSize.NumberIn(thmb)).ReadFrom(thmb);
 }
 
 }  // namespace
@@ -86,22 +67,25 @@ bool PzvOrvelMetadataBox::Parse(ByteSpan bytes) {
   if (!records) return false;
   while (const auto record = records->Next()) {
     const FourCC type = record->type;
-    if (type == kQxcv || type == kQtbo || type == kThmb) m_records.Keep(*record);
+    if (type == QXCV_T::kType || type == QTBO_T::kType || type == THMB_T::kType) {
+      m_records.Keep(*record);
+    }
     if (type == kQxop) ParseQXOP(*record);
     if (PzvQMTBox::IsQmt(type)) ParseQMT(*record);
-    if (type == kQctp && !ParseQCTP(*record)) return false;
+    if (type == QCTP_T::kType && !ParseQCTP(*record)) return false;
   }
   return true;
 }
 
 bool PzvOrvelMetadataBox::ParseQCTP(const BoxView& box) {
-  if (box.bytes.size() < kQcdtList.HeaderSize()) return false;
+  if (box.bytes.size() < QCTP_T::kCount.End()) return false;
   m_records.Keep(box);
   return true;
 }
 
 void PzvOrvelMetadataBox::ParseQXOP(const BoxView& box) {
-  m_records.KeepChildren(box, {kQxfb, kQxid, kQxmi, kQxok, kQxcm});
+  m_records.KeepChildren(
+      box, {QXFB_T::kType, QXID_T::kType, QXMI_T::kType, QXOK_T::kType, QXCM_T::kType});
 }
 
 void PzvOrvelMetadataBox::ParseQMT(const BoxView& box) {
@@ -134,15 +118,15 @@ std::optional<PzcVAR> PzvOrvelMetadataBox::GetRecordProperty(
   switch (query.id) {
     case PZC_META_QCDT_VALUE1:
     case PZC_META_QCDT_VALUE2:
-      if (query.tag != 0 && query.tag != kQcdt) return std::nullopt;
-      return GetQcdtProperty(m_records.Find(kQctp), query.id, index);
+      if (query.tag != 0 && query.tag != QCDT_T::kType) return std::nullopt;
+      return GetQcdtProperty(m_records.Find(QCTP_T::kType), query.id, index);
     case PZC_META_QTBO_ENTRY:
     case PZC_META_QTBO_INDEX:
     case PZC_META_QTBO_OFFSET:
     case PZC_META_QTBO_SIZE:
-      return GetQtboProperty(m_records.Find(kQtbo, query.tag), query.id, index);
+      return GetQtboProperty(m_records.Find(QTBO_T::kType, query.tag), query.id, index);
     case PZC_META_THUMBNAIL_JPEG:
-      return GetThumbnail(m_records.Find(kThmb, query.tag));
+      return GetThumbnail(m_records.Find(THMB_T::kType, query.tag));
     default:
       return m_records.GetField(kProperties, query);
   }

@@ -38,8 +38,7 @@ constexpr FieldProperty kEntryFields[] = {
 };
 
 constexpr size_t kExtensionHeaderSize = 8;
-constexpr size_t kBufferModelSize = 6 * sizeof(uint32_t);
-constexpr size_t kBitDepthTransformationSize = 4;
+constexpr size_t kBitDepthTransformationPadding = 3;
 constexpr StoredField kHasBufferModel = BitsAt(4, 0x80);
 constexpr StoredField kHasBitDepthTransformation = BitsAt(4, 0x40);
 constexpr StoredField kHasUserInfo = BitsAt(7, 0x01);
@@ -51,41 +50,39 @@ constexpr FieldProperty kExtensionHeaderFields[] = {
     {PZC_PROP_CMP1EXT_HAS_USER_INFO, kHasUserInfo},
 };
 
-uint32_t NumberAt(const StoredField& field, ByteSpan record) {
-  const auto value = field.ReadFrom(record);
-  return value ? value->GetUInt32() : 0;
-}
-
 }  // namespace
 
 bool PzvPZXMainExtension::Parse(ByteSpan bytes) {
   ByteReader reader(bytes);
   m_header = CopyOf(reader.Bytes(kExtensionHeaderSize));
-  if (NumberAt(kHasBufferModel, m_header)) m_bufferModel = CopyOf(reader.Bytes(kBufferModelSize));
-  if (NumberAt(kHasBitDepthTransformation, m_header)) {
-    m_bitDepthTransformation = CopyOf(reader.Bytes(kBitDepthTransformationSize));
+  if (kHasBufferModel.NumberIn(m_header)) {
+    for (uint32_t& value : m_bufferModel.emplace().values) value = reader.U32();
   }
-  if (NumberAt(kHasUserInfo, m_header)) m_userInfo = CopyOf(reader.Bytes(reader.U32()));
+  if (kHasBitDepthTransformation.NumberIn(m_header)) {
+    m_bitDepthTransformation.emplace().value = reader.U8();
+    reader.Skip(kBitDepthTransformationPadding);
+  }
+  if (kHasUserInfo.NumberIn(m_header)) {
+    m_userInfo.emplace().bytes = CopyOf(reader.Bytes(reader.U32()));
+  }
   return reader.Ok();
 }
 
 std::optional<PzcVAR> PzvPZXMainExtension::GetProperty(uint32_t id) const {
-  if (id >= PZC_PROP_CMP1EXT_BUFFER_MODEL0 && id <= PZC_PROP_CMP1EXT_BUFFER_MODEL5) {
-    const uint32_t word = id - PZC_PROP_CMP1EXT_BUFFER_MODEL0;
-    return U32At(word * sizeof(uint32_t)).ReadFrom(m_bufferModel);
+  if (m_bufferModel && id >= PZC_PROP_CMP1EXT_BUFFER_MODEL0 &&
+      id <= PZC_PROP_CMP1EXT_BUFFER_MODEL5) {
+    return PzcVAR(m_bufferModel->values[id - PZC_PROP_CMP1EXT_BUFFER_MODEL0]);
   }
-  switch (id) {
-    case PZC_PROP_CMP1EXT_BIT_DEPTH_TRANSFORMATION:
-      return U8At(0).ReadFrom(m_bitDepthTransformation);
-    case PZC_PROP_CMP1EXT_USER_INFO_LENGTH:
-      if (!m_userInfo) return std::nullopt;
-      return PzcVAR(static_cast<uint32_t>(m_userInfo->size()));
-    case PZC_PROP_CMP1EXT_USER_INFO:
-      if (!m_userInfo || m_userInfo->empty()) return std::nullopt;
-      return PzcVAR(*m_userInfo);
-    default:
-      return ReadListedField(kExtensionHeaderFields, id, m_header);
+  if (m_bitDepthTransformation && id == PZC_PROP_CMP1EXT_BIT_DEPTH_TRANSFORMATION) {
+    return PzcVAR(m_bitDepthTransformation->value);
   }
+  if (m_userInfo && id == PZC_PROP_CMP1EXT_USER_INFO_LENGTH) {
+    return PzcVAR(static_cast<uint32_t>(m_userInfo->bytes.size()));
+  }
+  if (m_userInfo && id == PZC_PROP_CMP1EXT_USER_INFO && !m_userInfo->bytes.empty()) {
+    return PzcVAR(m_userInfo->bytes);
+  }
+  return ReadListedField(kExtensionHeaderFields, id, m_header);
 }
 
 bool PzvPZXCompressedVideoBox::Parse(ByteSpan bytes) {
@@ -94,9 +91,9 @@ bool PzvPZXCompressedVideoBox::Parse(ByteSpan bytes) {
   ByteReader reader(bytes);
   m_box = CopyOf(box->bytes);
   m_fixedPart = CopyOf(reader.Bytes(kFixedPartSize));
-  m_entries = CopyOf(reader.Bytes(NumberAt(kEntryCount, m_fixedPart) * kEntrySize));
+  m_entries = CopyOf(reader.Bytes(kEntryCount.NumberIn(m_fixedPart) * kEntrySize));
   if (!reader.Ok()) return false;
-  if (!NumberAt(kHasExtension, m_fixedPart)) return true;
+  if (!kHasExtension.NumberIn(m_fixedPart)) return true;
   m_extension = PzvPZXMainExtension();
   return m_extension->Parse(reader.Rest());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -11,18 +12,29 @@
 // sample entry and is false when something that the structure announces does not fit them.
 namespace vyr {
 
-// The optional end of a 'CMP1' box: buffer model, bit-depth transformation and user data.
+struct tagCMP1_BUFFER_MODEL_INFO {
+  std::array<uint32_t, 6> values;
+};
+
+struct tagCMP1_BIT_DEPTH_TRANSFORMATION_INFO {
+  uint8_t value;
+};
+
+struct tagCMP1_USER_INFO {
+  std::vector<uint8_t> bytes;
+};
+
+// The optional end of a 'CMP1' box. Its header says which of the three parts follow.
 class PzvPZXMainExtension {
  public:
   bool Parse(ByteSpan bytes);
   std::optional<PzcVAR> GetProperty(uint32_t id) const;
 
  private:
-  // Each as stored; empty when it is absent.
-  std::vector<uint8_t> m_header;
-  std::vector<uint8_t> m_bufferModel;
-  std::vector<uint8_t> m_bitDepthTransformation;
-  std::optional<std::vector<uint8_t>> m_userInfo;
+  std::vector<uint8_t> m_header;  // as stored
+  std::optional<tagCMP1_BUFFER_MODEL_INFO> m_bufferModel;
+  std::optional<tagCMP1_BIT_DEPTH_TRANSFORMATION_INFO> m_bitDepthTransformation;
+  std::optional<tagCMP1_USER_INFO> m_userInfo;
 };
 
 // A 'CMP1' box.

@@ -1,39 +1,34 @@
 #include "container/raw/image_area_box.h"
 
 #include "container/boxes/box_cursor.h"
-#include "container/property_id.h"
 #include "container/stored_field.h"
 
 namespace vyr {
 namespace {
 
 constexpr size_t kHeaderSize = 24;
-constexpr uint32_t kCountsOffset = 16;
+constexpr StoredField kImageAreaCount = U16At(16);
+constexpr StoredField kObAreaCount = U16At(18);
+constexpr StoredField kAvailableAreaCount = U16At(20);
 
 constexpr FieldProperty kHeaderFields[] = {
     {PZC_PROP_IAD1_WORD12, U16At(12)},
     {PZC_PROP_IAD1_WORD14, U16At(14)},
-    {PZC_PROP_IAD1_IMAGE_AREA_COUNT, U16At(kCountsOffset)},
-    {PZC_PROP_IAD1_OB_AREA_COUNT, U16At(kCountsOffset + 2)},
-    {PZC_PROP_IAD1_AVAILABLE_AREA_COUNT, U16At(kCountsOffset + 4)},
+    {PZC_PROP_IAD1_IMAGE_AREA_COUNT, kImageAreaCount},
+    {PZC_PROP_IAD1_OB_AREA_COUNT, kObAreaCount},
+    {PZC_PROP_IAD1_AVAILABLE_AREA_COUNT, kAvailableAreaCount},
 };
 
-// The ids of one list: that of a whole area, and the first of the four that ask for its values.
-struct AreaIds {
-  uint32_t wholeArea;
-  uint32_t firstValue;
-};
+template <typename Area>
+void ReadAreas(ByteReader& reader, uint32_t count, std::vector<Area>& areas) {
+  for (; count > 0 && reader.Ok(); --count) {
+    areas.push_back({{reader.U16(), reader.U16(), reader.U16(), reader.U16()}});
+  }
+}
 
-// In the order in which the lists are stored.
-constexpr std::array<AreaIds, 3> kAreaIds = {{
-    {PZC_PROP_IAD1_IMAGE_AREA, PZC_PROP_IAD1_IMAGE_AREA_V1},
-    {PZC_PROP_IAD1_OB_AREA, PZC_PROP_IAD1_OB_AREA_V1},
-    {PZC_PROP_IAD1_AVAILABLE_AREA, PZC_PROP_IAD1_AVAILABLE_AREA_V1},
-}};
-
-bool StartsWithBox(ByteSpan bytes, FourCC type) {
-  const auto box = FirstBox(bytes);
-  return box && box->type == type;
+template <typename Area>
+std::optional<PzcVAR> GetAreaProperty(const std::vector<Area>& areas, uint32_t id, uint32_t index) {
+  return index < areas.size() ? areas[index].GetProperty(id) : std::nullopt;
 }
 
 }  // namespace
@@ -42,25 +37,16 @@ bool PzvImageAreaDescriptionBox::Parse(ByteSpan bytes) {
   if (!StartsWithBox(bytes, BoxCode("IAD1"))) return false;
   ByteReader reader(bytes);
   m_header = CopyOf(reader.Bytes(kHeaderSize));
-  ByteReader counts = ByteReader(m_header).Skip(kCountsOffset);
-  for (std::vector<Area>& list : m_areas) {
-    const size_t count = counts.U16();
-    if (count > reader.Remaining() / sizeof(Area)) return false;
-    list.resize(count);
-    for (Area& area : list) area = {reader.U16(), reader.U16(), reader.U16(), reader.U16()};
-  }
+  ReadAreas(reader, kImageAreaCount.NumberIn(m_header), m_imageAreas);
+  ReadAreas(reader, kObAreaCount.NumberIn(m_header), m_obAreas);
+  ReadAreas(reader, kAvailableAreaCount.NumberIn(m_header), m_availableAreas);
   return reader.Ok();
 }
 
 std::optional<PzcVAR> PzvImageAreaDescriptionBox::GetProperty(uint32_t id, uint32_t index) const {
-  for (size_t list = 0; list < kAreaIds.size(); ++list) {
-    if (index >= m_areas[list].size()) continue;
-    const Area& area = m_areas[list][index];
-    const auto [wholeArea, firstValue] = kAreaIds[list];
-    if (id == wholeArea)
-      return PzcVAR(ObjectBytes(area), PzcVariantType::kUInt16, sizeof(uint16_t));
-    if (id >= firstValue && id - firstValue < area.size()) return PzcVAR(area[id - firstValue]);
-  }
+  if (auto value = GetAreaProperty(m_imageAreas, id, index)) return value;
+  if (auto value = GetAreaProperty(m_obAreas, id, index)) return value;
+  if (auto value = GetAreaProperty(m_availableAreas, id, index)) return value;
   return ReadListedField(kHeaderFields, id, m_header);
 }
 
