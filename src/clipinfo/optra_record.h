@@ -166,7 +166,7 @@ struct OPTRA_T {
   double projection_scale;
   double pi_over_100;
 
-  // Derived by the projection models' set-up only: the factors of the rotations above.
+  // Derived: the factors of the rotations above.
   Matrix3x3 manual_matrix;
   Matrix3x3 left_eye_matrix;
   Matrix3x3 right_eye_matrix;

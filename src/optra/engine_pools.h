@@ -6,28 +6,38 @@
 
 namespace vyr {
 
-// Renders frames.
-class KroOptraQueueThread final : public KroQueueThread {
+// A pool that takes a function of rows in place of a task object.
+class KroTaskQueueThread : private KroQueueThread {
  public:
+  using KroQueueThread::GetActiveThreadCount;
+  using KroQueueThread::GetThreadCount;
   using KroQueueThread::KroQueueThread;
+  using KroQueueThread::SetActiveThreadCount;
+
+ protected:
+  void RunRows(const RowRangeFunction& function, int rowCount) {
+    RunInBands(*this, rowCount, function);
+  }
+};
+
+// Renders frames.
+class KroOptraQueueThread final : public KroTaskQueueThread {
+ public:
+  using KroTaskQueueThread::KroTaskQueueThread;
 
   // Chooses the row function anew, so that it follows the frame's formats.
   void Run(const RemapFrame& frame) {
     const RowFunction remapRows =
         SelectRowFunction(frame.source.GetFormat(), frame.outputFormat, GetOptraSimdLevel());
-    RunInBands(*this, frame.output.height,
-               [&](int first, int end) { remapRows(frame, first, end); });
+    RunRows([&](int first, int end) { remapRows(frame, first, end); }, frame.output.height);
   }
 };
 
 // Renders no-conversion previews.
-class KroFastSwapLeftRightQueueThread final : public KroQueueThread {
+class KroFastSwapLeftRightQueueThread final : public KroTaskQueueThread {
  public:
-  using KroQueueThread::KroQueueThread;
-
-  void RunRows(const RowRangeFunction& function, int rowCount) {
-    RunInBands(*this, rowCount, function);
-  }
+  using KroTaskQueueThread::KroTaskQueueThread;
+  using KroTaskQueueThread::RunRows;
 };
 
 }  // namespace vyr

@@ -85,7 +85,8 @@ bool KroOptraCore::SetupOptraTransform(EPixelFormat input) {
   std::unique_ptr<KroCoordinateFullMap> map = std::move(m_fullMap);
   m_secondMap.reset();
   if (!m_useMap) return true;
-  if (input > EPixelFormat::kV216 || !m_hasCalibration) return false;
+  const bool isOutputOnly = input > EPixelFormat::kV216;
+  if (isOutputOnly || !m_hasCalibration) return false;
 
   if (!map || map->GetSize() != m_settings.output) {
     map = std::make_unique<KroCoordinateFullMap>(m_settings.output);

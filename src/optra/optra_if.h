@@ -102,7 +102,8 @@ class KroOptraIF {
   // missing, when the destination cannot hold the layout, or when the map has another size.
 
   // Renders at the given size, which becomes the output size, with the current settings and
-  // without the map.
+  // without the map. In RGB the stacked layout needs twice the rows, the centred one twice the row
+  // bytes.
   virtual bool TransformImage(const void* source, void* destination, int width, int height,
                               int destinationRowBytes) = 0;
   virtual bool TransformImageObject(const KroImageObject& source, KroImageObject& destination) = 0;

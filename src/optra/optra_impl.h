@@ -143,7 +143,8 @@ class KroOptraImpl : public KroOptraIF, public KroOptraIFEx {
   void CreateViews(EPixelFormat format);
   bool HasViews() const { return m_sourceView != nullptr; }
 
-  // Renders through the map, or directly when there is none. The caller holds the transform mutex.
+  // Renders through the map or, when there is none, through a model set up for this frame. The
+  // caller holds the transform mutex.
   bool Render(const Picture& source, const Picture& destination, ELayout layout,
               const KroCoordinateFullMap* map);
 

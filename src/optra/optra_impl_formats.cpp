@@ -40,6 +40,7 @@ bool KroOptraImpl::SetYCbCrFormat(EPixelFormat format, bool fullRange) {
 }
 
 void KroOptraImpl::SetFormats(EPixelFormat input, EPixelFormat output) {
+  // Row bytes given before any format hold for a YCbCr one.
   const bool firstYCbCrFormat = m_formats.input == EPixelFormat::kNone && !IsRgb(input);
   if (input != m_formats.input && !firstYCbCrFormat) {
     m_formats.inputRowBytes = m_formats.outputRowBytes = 0;
@@ -80,8 +81,7 @@ bool KroOptraImpl::SetInputStride(int rowBytes) {
 
 InputGeometry KroOptraImpl::GetInputSize() const {
   const auto [width, height] = Settings().input;
-  const int packed = static_cast<int>(MinimumRowBytes(m_formats.input, width));
-  return {width, height, m_formats.inputRowBytes != 0 ? m_formats.inputRowBytes : packed};
+  return {width, height, RowBytesOrPacked(m_formats.inputRowBytes, m_formats.input, width)};
 }
 
 bool KroOptraImpl::SetOutputMode(EOutputMode mode, int width, int height, int rowBytes,
@@ -106,7 +106,8 @@ KroOptraImpl::Picture KroOptraImpl::SourceAt(const void* data, int rowBytes) con
 
 KroOptraImpl::Picture KroOptraImpl::DestinationAt(void* data) const {
   const OptraSettings& settings = Settings();
-  const PictureSize laidOut = DestinationSize(settings.output, settings.layout);
+  const PictureSize laidOut =
+      DestinationSize(settings.output, PlacementOf(m_formats.input, settings.layout));
   int rowBytes = m_formats.outputRowBytes;
   if (rowBytes == 0 && HasViews()) {
     const int64_t packed = MinimumRowBytes(m_destinationView->GetFormat(), settings.output.width);

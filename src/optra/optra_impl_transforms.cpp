@@ -48,9 +48,11 @@ bool KroOptraImpl::TransformImageStride(const void* source, void* destination, i
 bool KroOptraImpl::TransformImageRaw(const void* source, int sourceRowBytes, void* destination,
                                      int width, int height, int destinationRowBytes) {
   const std::lock_guard lock(m_transformMutex);
+  if (!source || !destination || !IsUsableSize({width, height})) return false;
+  // Packed rows are as wide as the caller says, also where the layout would double them.
+  const int rowBytes = RowBytesOrPacked(destinationRowBytes, m_formats.output, width);
   const ELayout layout = Settings().layout;
-  return source && destination &&
-         SetOutputMode(Settings().mode, width, height, destinationRowBytes, layout) &&
+  return SetOutputMode(Settings().mode, width, height, rowBytes, layout) &&
          Render(SourceAt(source, sourceRowBytes), DestinationAt(destination), layout, nullptr);
 }
 
@@ -61,9 +63,7 @@ bool KroOptraImpl::TransformImageWithMap(const void* source, void* destination, 
 
 bool KroOptraImpl::TransformImageWithMapRaw(const void* source, int sourceRowBytes,
                                             void* destination, ELayout layout) {
-  const std::lock_guard lock(m_transformMutex);
-  return Render(SourceAt(source, sourceRowBytes), DestinationAt(destination), layout,
-                m_core.GetMap());
+  return RenderWithMap(SourceAt(source, sourceRowBytes), DestinationAt(destination), layout);
 }
 
 bool KroOptraImpl::TransformImageObject(const KroImageObject& source, KroImageObject& destination) {
@@ -116,14 +116,13 @@ bool KroOptraImpl::CanRender(const Picture& source, const Picture& destination,
     return picture.data && Covers(picture.size, size) &&
            picture.rowBytes >= MinimumRowBytes(format, picture.size.width);
   };
-  const PictureSize written =
-      IsRgb(format) ? DestinationSize(settings.output, layout) : settings.output;
-  return (IsKnownLayout(layout) || !IsRgb(format)) && holds(destination, written) &&
+  const ELayout placement = PlacementOf(format, layout);
+  return IsKnownLayout(placement) &&
+         holds(destination, DestinationSize(settings.output, placement)) &&
          holds(source, settings.input) && source.size.width >= kMinSourceWidth &&
          int64_t{source.rowBytes} * source.size.height <= kMaxSourceBytes;
 }
 
-// Under the transform mutex. Without a map the model is set up once for the frame.
 bool KroOptraImpl::Render(const Picture& source, const Picture& destination, ELayout layout,
                           const KroCoordinateFullMap* map) {
   if (!CanRender(source, destination, layout)) return false;
@@ -163,7 +162,6 @@ bool KroOptraImpl::SwapLeftRightChecked(const void* source, void* destination, i
   const InputGeometry input = GetInputSize();
   if (!IsOfferedStep(step) || width < kMinPreviewWidth) return false;
   if (width != input.width / step || height != width / 2) return false;
-  const int packed = static_cast<int>(MinimumRowBytes(m_formats.input, width));
   return SwapLeftRight({.format = m_formats.input,
                         .source = source,
                         .sourceWidth = input.width,
@@ -173,7 +171,7 @@ bool KroOptraImpl::SwapLeftRightChecked(const void* source, void* destination, i
                         .step = step,
                         .width = width,
                         .height = height,
-                        .rowBytes = destinationRowBytes != 0 ? destinationRowBytes : packed});
+                        .rowBytes = RowBytesOrPacked(destinationRowBytes, m_formats.input, width)});
 }
 
 }  // namespace vyr

@@ -20,6 +20,11 @@ struct PanTiltRoll {
   bool operator==(const PanTiltRoll&) const = default;
 };
 
+// Row bytes of 0 stand for tightly packed rows.
+constexpr int RowBytesOrPacked(int rowBytes, EPixelFormat format, int width) {
+  return rowBytes != 0 ? rowBytes : static_cast<int>(MinimumRowBytes(format, width));
+}
+
 struct InputGeometry {
   int width = 0;
   int height = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -133,13 +134,15 @@ bool SwapLeftRightHalves(const PreviewRequest& request, KroFastSwapLeftRightQueu
 
 bool CropSingleLens(const PreviewRequest& request, KroFastSwapLeftRightQueueThread& pool) {
   if (!IsSound(request) || !IsOfferedStep(request.step)) return false;
-  const int side = request.sourceHeight / request.step & ~1;
+  const int side = (request.sourceHeight / request.step) & ~1;
   if (request.width != side || request.height != side) return false;
   const int pixelsPerCell = PixelsPerCell(request.format);
-  const int left = (request.sourceWidth - request.sourceHeight) >> 1;  // Shifts round down.
+  // Negative for an upright source, and then still rounded down.
+  const double marginPixels = (request.sourceWidth - request.sourceHeight) / 2.0;
+  const int firstCell = static_cast<int>(std::floor(marginPixels / pixelsPerCell));
   const PreviewPlan plan = {
       .top = 0,
-      .runs = {{.to = 0, .from = left >> (pixelsPerCell - 1), .count = side / pixelsPerCell}},
+      .runs = {{.to = 0, .from = firstCell, .count = side / pixelsPerCell}},
       .clearedBytes = static_cast<int>(MinimumRowBytes(request.format, side)),
   };
   return Render(request, plan, pool);

@@ -11,9 +11,9 @@ namespace {
 constexpr int kStripRows = 16;
 
 // Its items are the bands, one for each worker.
-class BandTask final : public MyThreadTask {
+class MyTask final : public MyThreadTask {
  public:
-  BandTask(int bandCount, int rowCount, const RowRangeFunction& function)
+  MyTask(int bandCount, int rowCount, const RowRangeFunction& function)
       : m_bands(bandCount), m_function(function) {
     const int bandRows = rowCount / bandCount;
     for (int i = 0; i < bandCount; ++i) {
@@ -50,7 +50,7 @@ class BandTask final : public MyThreadTask {
 void RunInBands(KroQueueThread& pool, int rowCount, const RowRangeFunction& function) {
   const int workers = static_cast<int>(pool.GetActiveThreadCount());
   if (workers == 1) return function(0, rowCount);
-  pool.Run(BandTask(workers, rowCount, function));
+  pool.Run(MyTask(workers, rowCount, function));
 }
 
 }  // namespace vyr

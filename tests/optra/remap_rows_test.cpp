@@ -250,5 +250,14 @@ TEST(Rows, LayoutsPutEachRgbPixelInItsPlace) {
   EXPECT_EQ(SelectRowFunction(kGpuYCbCr8, kRgb24, ESimdLevel::kScalar), nullptr);
 }
 
+// Rows are rendered at the same time, so no two may write the same pixel.
+TEST(Rows, TheMiddleRowOfAnOddStackedHeightBelongsToTheUpperEye) {
+  Frame frame = {kRgb24, {6, 3}, {6, 3}, ELayout::kStackedHalf};
+  const Bytes rendered = frame.Render(ESimdLevel::kScalar, Identity);
+  Bytes expected(6 * 3, kUnwritten);
+  std::copy_n(&frame.source[2 * 6 * 3], 3 * 3, &expected[3]);
+  EXPECT_EQ(Bytes(&rendered[6 * 3], &rendered[2 * 6 * 3]), expected);
+}
+
 }  // namespace
 }  // namespace vyr::test

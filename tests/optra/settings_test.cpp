@@ -7,6 +7,7 @@
 #include "platform/file.h"
 #include "tests/optra/engine_support.h"
 #include "tests/support/environment.h"
+#include "tests/support/trace.h"
 
 namespace vyr::test {
 namespace {
@@ -40,8 +41,9 @@ TEST(WorkingRecord, TheLensAndTheOutputChooseTheProjection) {
     settings.layout = ELayout{c.layout};
     settings.lensMask = true;
     const OPTRA_T r = MakeWorkingRecord(IdealClip().record, c.lens, settings);
-    EXPECT_EQ(std::tuple(r.tf_mode, r.projection_FOV, r.circle_or_square, r.lens_mask, r.shade_mask),
-              std::tuple(c.model, c.angleOfView, c.fillsCorners, c.lensMask, 1))
+    EXPECT_EQ(
+        std::tuple(r.tf_mode, r.projection_FOV, r.circle_or_square, r.lens_mask, r.shade_mask),
+        std::tuple(c.model, c.angleOfView, c.fillsCorners, c.lensMask, 1))
         << "case " << &c - cases;
   }
 }
@@ -49,7 +51,8 @@ TEST(WorkingRecord, TheLensAndTheOutputChooseTheProjection) {
 TEST(Settings, ANewEngineRendersBothEyesThroughAMapOnTheCpu) {
   KroOptraImpl engine(IdealClip(kDualScreen), 4, 2);
   int32_t gpuStatus = 0;
-  EXPECT_FALSE(engine.GetGpuStatus(gpuStatus) || engine.IsCudaEngine() || engine.GetParamFilePath());
+  EXPECT_FALSE(engine.GetGpuStatus(gpuStatus) || engine.IsCudaEngine() ||
+               engine.GetParamFilePath());
   EXPECT_EQ(gpuStatus, -1);
   EXPECT_TRUE(engine.GetUseMap() && engine.GetParallaxCorrection() && engine.GetFixedFlag());
   EXPECT_EQ(engine.GetOutputMode().mode, kDualEquirect);
@@ -96,8 +99,8 @@ TEST(Settings, OutputModesMustSuitTheLayoutTheSizeAndTheLens) {
     SCOPED_TRACE(&c - cases);
     const auto engine = MakeEngine(IdealClip(c.lens));
     EXPECT_EQ(engine->SetPixelFormat(c.format), c.format != kNone);
-    const bool accepted =
-        engine->SetOutputMode(EOutputMode{c.mode}, c.width, c.height, c.rowBytes, ELayout{c.layout});
+    const bool accepted = engine->SetOutputMode(EOutputMode{c.mode}, c.width, c.height, c.rowBytes,
+                                                ELayout{c.layout});
     const OutputSettings stored = engine->GetOutputMode();
     EXPECT_EQ(accepted ? stored.rowBytes : kRefused, c.storedRowBytes);
     EXPECT_EQ(stored.width, accepted ? c.width : 0);
@@ -107,7 +110,8 @@ TEST(Settings, OutputModesMustSuitTheLayoutTheSizeAndTheLens) {
 TEST(Settings, FormatsKeepTheirRowBytesOnlyWhileTheyLast) {
   const auto engine = MakeEngine();
   EXPECT_FALSE(engine->SetRGBFormat(kYuy2) || engine->SetYCbCrFormat(kRgb48, true) ||
-               engine->SetPixelFormat(kRgb24Swapped) || engine->SetSwappedRGBFormat(kRgb48, kRgb24Swapped));
+               engine->SetPixelFormat(kRgb24Swapped) ||
+               engine->SetSwappedRGBFormat(kRgb48, kRgb24Swapped));
   EXPECT_EQ(engine->GetInputFormat(), kNone);
 
   ASSERT_TRUE(engine->SetInputStride(300) && engine->SetYCbCrFormat(kYuy2, false));
@@ -176,9 +180,10 @@ TEST(Settings, TheOverrideShowsInTheCalibRecordWhileTheCorrectionIsOn) {
   OPTRA_T r{};
   EXPECT_FALSE(engine->GetCalibRecord(&r, 511) || engine->GetOptraParam(&r, 1567));
   ASSERT_TRUE(engine->GetCalibRecord(&r, engine->GetCalibRecordSize()));
-  EXPECT_EQ((ParallaxCalibParam{r.left_eye_x0, r.left_eye_y0, r.right_eye_x0, r.right_eye_y0,
-                                r.left_eye_lambda, r.left_eye_psi, r.right_eye_lambda, r.right_eye_psi}),
-            values);
+  EXPECT_EQ(
+      (ParallaxCalibParam{r.left_eye_x0, r.left_eye_y0, r.right_eye_x0, r.right_eye_y0,
+                          r.left_eye_lambda, r.left_eye_psi, r.right_eye_lambda, r.right_eye_psi}),
+      values);
   EXPECT_EQ(r.projection_FOV, 0);  // Beyond the first 512 bytes.
 
   ASSERT_TRUE(engine->GetOptraParam(&r, engine->GetOptraParamSize()));
@@ -207,9 +212,12 @@ TEST(Settings, ProbingAFileKeepsWhatItHolds) {
   const ScratchFolder folder;
   const std::u16string path = folder.Write(u"lens.ini", "kept");
   const auto engine = MakeEngine();
-  EXPECT_FALSE(engine->ProbeWritable(path));
+  const auto probe = [&](const std::u16string& target) {
+    return TraceOf([&] { EXPECT_FALSE(engine->ProbeWritable(target)); });
+  };
+  EXPECT_EQ(probe(path), "");
   EXPECT_EQ(platform::ReadWholeFile(path), (Bytes{'k', 'e', 'p', 't'}));
-  EXPECT_FALSE(engine->ProbeWritable(folder.Path()));
+  EXPECT_TRUE(probe(folder.Path()).starts_with("_wfopen_s Error : "));
 }
 
 }  // namespace

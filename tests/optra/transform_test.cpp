@@ -20,7 +20,8 @@ class Transform : public testing::Test {
  protected:
   void Prepare(EPixelFormat format = kRgb24, ELayout layout = kSideBySide) {
     ASSERT_TRUE(engine->SetPixelFormat(format) &&
-                engine->SetOutputMode(kDualEquirect, 60, 30, 0, layout) && engine->PrepareTransform());
+                engine->SetOutputMode(kDualEquirect, 60, 30, 0, layout) &&
+                engine->PrepareTransform());
   }
 
   Bytes Blank() const {
@@ -39,7 +40,8 @@ class Transform : public testing::Test {
   Bytes Direct() {
     const OutputSettings output = engine->GetOutputMode();
     Bytes picture = Blank();
-    EXPECT_TRUE(engine->TransformImage(source.data(), picture.data(), output.width, output.height, 0));
+    EXPECT_TRUE(engine->TransformImage(source.data(), picture.data(), output.width, output.height,
+                                       output.rowBytes));
     return picture;
   }
 
@@ -60,10 +62,14 @@ TEST_F(Transform, GivesTheSamePictureWithAndWithoutTheMapOnAnyNumberOfWorkers) {
     EOutputMode mode;
     int width, height, layout;
   } cases[] = {
-      {kDualWide, kYuy2, kDualEquirect, 74, 37, 1},  {kDualCompact, kRgb24, kDualEquirect, 74, 37, 2},
-      {kDualScreen, kV216, kDualEquirect, 74, 37, 1}, {kDualWide, kV210, kDualPerspective, 70, 40, 4},
-      {kDualScreen, kRgb48, kDualPerspective, 71, 40, 5}, {kSingle, kRgb24, kSingleEquirect, 37, 37, 101},
-      {kSingle, kV216, kSinglePerspective, 50, 40, 102}, {kDualWide, kYuy2, kPassThrough, 64, 40, 1},
+      {kDualWide, kYuy2, kDualEquirect, 74, 37, 1},
+      {kDualCompact, kRgb24, kDualEquirect, 74, 37, 2},
+      {kDualScreen, kV216, kDualEquirect, 74, 37, 1},
+      {kDualWide, kV210, kDualPerspective, 70, 40, 4},
+      {kDualScreen, kRgb48, kDualPerspective, 71, 40, 5},
+      {kSingle, kRgb24, kSingleEquirect, 37, 37, 101},
+      {kSingle, kV216, kSinglePerspective, 50, 40, 102},
+      {kDualWide, kYuy2, kPassThrough, 64, 40, 1},
       {kSingle, kRgb24, kPassThrough, 50, 40, 100},
   };
   for (const auto& c : cases) {
@@ -130,15 +136,32 @@ TEST_F(Transform, FailsWithoutWritingWhenSomethingIsMissingOrDoesNotFit) {
   implausible.record.left_eye_roll = 5001;
   for (const ClipOptics& clip : {ClipOptics{}, implausible}) {
     engine = MakeEngine(clip);
-    ASSERT_TRUE(engine->SetPixelFormat(kRgb24) && engine->SetOutputMode(kDualEquirect, 60, 30, 0, kSideBySide));
+    ASSERT_TRUE(engine->SetPixelFormat(kRgb24) &&
+                engine->SetOutputMode(kDualEquirect, 60, 30, 0, kSideBySide));
     EXPECT_FALSE(engine->SetInputSize(128, 64, 0) || engine->PrepareTransform());
     ExpectRefusal();
   }
 }
 
+TEST_F(Transform, PackedRowsOfTheDirectPathAreNeverWiderThanAsked) {
+  constexpr int kSide = 30;
+  engine = MakeEngine(IdealClip(kSingle));
+  const auto render = [&](EPixelFormat format, ELayout layout) {
+    Bytes picture(MinimumRowBytes(format, kSide) * kSide);
+    EXPECT_TRUE(engine->SetPixelFormat(format) &&
+                engine->SetOutputMode(kSingleEquirect, kSide, kSide, 0, layout));
+    if (!engine->TransformImage(source.data(), picture.data(), kSide, kSide, 0)) picture.clear();
+    return picture;
+  };
+  EXPECT_THAT(render(kYuy2, ELayout::kSingleCentred),
+              testing::AllOf(testing::Not(testing::IsEmpty()), render(kYuy2, ELayout::kSingle)));
+  EXPECT_THAT(render(kRgb24, ELayout::kSingleCentred), testing::IsEmpty());
+}
+
 TEST_F(Transform, AFailedMapBuildLeavesTheDirectPath) {
   KroOptraCore core(IdealClip(), 1, 1);
-  ASSERT_TRUE(core.SetOutputSettings(kDualEquirect, {62, 31}, kSideBySide) && core.SetupOptraTransform(kV216));
+  ASSERT_TRUE(core.SetOutputSettings(kDualEquirect, {62, 31}, kSideBySide) &&
+              core.SetupOptraTransform(kV216));
   EXPECT_FALSE(core.SetupOptraTransform(kGpuYCbCr8));
   EXPECT_EQ(core.GetMap(), nullptr);
   const PixelPosition centre = core.TransformPoint(15, 15).value();

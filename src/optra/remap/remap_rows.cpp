@@ -27,9 +27,11 @@ std::array<PlacedRun, 2> Place(PictureSize output, ELayout layout, int row) {
   if (layout == ELayout::kStacked) return stack(row, row + height);
   if (layout == ELayout::kStackedHalf) {
     if (row % 2 != 0) return {};
-    return stack(row / 2, row / 2 + height / 2);
+    std::array<PlacedRun, 2> runs = stack(row / 2, row / 2 + height / 2);
+    // At an odd height both eyes reach the middle row, from different workers. The upper one wins.
+    if (row == 0 && height % 2 != 0) runs[1] = {};
+    return runs;
   }
-  if (!IsKnownLayout(layout)) return {};
   return {{{0, width, layout == ELayout::kSingleCentred ? width / 2 : 0, row}, {}}};
 }
 
@@ -72,7 +74,7 @@ RowFunction SelectRowFunction(EPixelFormat input, EPixelFormat output, ESimdLeve
 void RemapRows(const RemapFrame& frame, int first, int end, RunFunction remapRun) {
   const SourcePicture source = PictureOf(frame.source, frame.layout);
   const EPixelFormat format = frame.destination.GetFormat();
-  const ELayout placement = IsRgb(format) ? frame.layout : ELayout::kSideBySide;
+  const ELayout placement = PlacementOf(format, frame.layout);
   const int width = frame.output.width;
   std::vector<float> projected(frame.map ? 0 : PointRow::StorageSize(width));
   const auto pointsOf = [&](int row) {

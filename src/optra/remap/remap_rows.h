@@ -9,7 +9,7 @@
 
 namespace vyr {
 
-// Everything that the rows of one frame read. The destination holds the layout's picture.
+// Everything that the rows of one frame read. The destination holds the placed picture.
 struct RemapFrame {
   const CPackedImage& source;
   const CPackedImage& destination;
@@ -20,6 +20,11 @@ struct RemapFrame {
   const KroCoordinateFullMap* map;
   const RowProjector* projector;
 };
+
+// Only the RGB rows move pixels as the layout says; the others keep them where they are.
+constexpr ELayout PlacementOf(EPixelFormat format, ELayout layout) {
+  return IsRgb(format) ? layout : ELayout::kSideBySide;
+}
 
 // Renders the output rows [first, end). Disjoint ranges may run at once. A pixel without source
 // becomes black with neutral chroma.

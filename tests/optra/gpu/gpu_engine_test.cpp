@@ -10,6 +10,7 @@
 #include "tests/optra/gpu/scripted_gpu.h"
 #include "tests/support/fresh_process.h"
 #include "tests/support/paths.h"
+#include "tests/support/trace.h"
 
 namespace vyr::test {
 namespace {
@@ -106,13 +107,19 @@ TEST_F(GpuEngine, IsChosenOnlyWhenAllowedLoadedAndUsable) {
   });
 }
 
+TEST_F(GpuEngine, AMissingRuntimeIsOnlyTraced) {
+  EXPECT_THAT(TraceOf([&] { EXPECT_TRUE(GpuLibrary::Load(m_path)); }),
+              testing::StartsWith("LoadLibraryW(cudart64_110) Error : "));
+}
+
 TEST_F(GpuEngine, AFailureSendsOnlyThatFrameToTheCpu) {
   KroOptraImpl_CUDA engine = MakeGpuEngine();
   ASSERT_TRUE(engine.SetYCbCrFormat(kYuy2, true) && Prepare(engine));
   const Bytes onCpu = RenderOnCpuEngine(kYuy2), onGpu(onCpu.size(), GpuScript::kPaint);
   for (const bool succeeds : {true, false, true}) {
     m_script.transforms = succeeds;
-    EXPECT_EQ(Render(engine), succeeds ? onGpu : onCpu);
+    EXPECT_EQ(TraceOf([&] { EXPECT_EQ(Render(engine), succeeds ? onGpu : onCpu); }),
+              succeeds ? "" : "m_pOptraCUDA->OpticalTransformImage return false \n");
   }
   EXPECT_EQ(m_script.transformCalls, 3);
   EXPECT_EQ(engine.GetTiming().transforms.count, 4);
