@@ -139,9 +139,12 @@ bool IsSupportedByRateTable(const RecordingFormat& format) {
 }
 
 std::optional<SensorAreaRow> LookupSensorArea(const RecordingFormat& format) {
-  const OptionalRow row = Find(SearchPairTable, format, Area::kRequired);
-  if (row || format.lensType != LensType::kSingle) return row;
-  return LookupUprightSensorArea(format);
+  OptionalRow row = SearchPairTable(format, Area::kRequired);
+  if (!row && format.formatClass == CaptureFormatClass::kSpecialMovie) {
+    row = LookupSensorArea(WithClass(format, CaptureFormatClass::kMovie));
+  }
+  if (!row && format.lensType == LensType::kSingle) row = LookupUprightSensorArea(format);
+  return row;
 }
 
 std::optional<SensorAreaRow> LookupRateSensorArea(const RecordingFormat& format) {

@@ -37,8 +37,9 @@ jqv::IFactory* CreateFactory(const std::u16string& libraryPath) {
 
 bool LoadImageLibrary(const std::u16string& libraryFolder) {
   const std::lock_guard lock(g_loaderMutex);
-  if (!g_factory)
+  if (!g_factory) {
     g_factory = CreateFactory(platform::JoinPath(libraryFolder, jqv::kLibraryFileName));
+  }
   return g_factory != nullptr;
 }
 

@@ -35,10 +35,11 @@ std::optional<Number> At(const std::vector<Number>& values, size_t index) {
 
 // A file of 4 GiB or more has 0 in the 32-bit field and its size in two further words.
 uint64_t ReadFileSize(const QnpTHM& tags) {
+  constexpr uint32_t kSize = 28, kLongSizeLow = 40, kLongSizeHigh = 41;
   const auto word = [&](uint32_t index) -> uint64_t {
     return Element(tags, kRecording, index).value_or(0);
   };
-  return word(28) != 0 ? word(28) : word(41) << 32 | word(40);
+  return word(kSize) != 0 ? word(kSize) : word(kLongSizeHigh) << 32 | word(kLongSizeLow);
 }
 
 // A count, followed by words that name their kind in their top byte.
@@ -56,25 +57,28 @@ void ReadRecordingWords(const QnpTHM& tags, BasicVideoInfo& video) {
 }
 
 void ReadCaptureRate(const QnpTHM& tags, BasicVideoInfo& video) {
+  constexpr size_t kRate = 19, kScale = 20;
   const auto info = Array<uint32_t>(tags, kRecording);
   if (info.size() <= 38) return;
   video.hasCaptureRate = video.hasMn0034_38 = true;
-  video.captureRate = info[19];
-  video.captureScale = info[20];
+  video.captureRate = info[kRate];
+  video.captureScale = info[kScale];
   video.mn0034_38 = info[38];
 }
 
 void ReadColorCodes(const QnpTHM& tags, BasicVideoInfo& video) {
-  TakeIfRead(Element(tags, kGamma, 1), video.hasGammaCode, video.gammaCode);
-  video.gammaSubCode = Element(tags, kGamma, 7).value_or(0);
+  constexpr uint32_t kCode = 1, kSubCode = 7;
+  TakeIfRead(Element(tags, kGamma, kCode), video.hasGammaCode, video.gammaCode);
+  video.gammaSubCode = Element(tags, kGamma, kSubCode).value_or(0);
   TakeIfRead(Element(tags, kColorSpace, 0), video.hasColorSpaceCode, video.colorSpaceCode);
 
+  constexpr size_t kGamut = 9, kCurve = 11;
   const auto info = Array<uint32_t>(tags, kEncoding);
-  if (info.size() <= 11) return;
+  if (info.size() <= kCurve) return;
   video.hasColorInfo = true;
-  video.colorInfoGamut = info[9];
+  video.colorInfoGamut = info[kGamut];
   video.colorInfo10 = info[10];
-  video.colorInfoGamma = static_cast<int32_t>(info[11]);
+  video.colorInfoGamma = static_cast<int32_t>(info[kCurve]);
 }
 
 // A preset style, or the style behind one of the three user slots.
@@ -108,10 +112,11 @@ void ReadStyleValues(const QnpTHM& tags, BasicVideoInfo& video) {
 
 // Needs the gamma code: a gamma curve takes the place of the style.
 void ReadStyle(const QnpTHM& tags, BasicVideoInfo& video) {
+  constexpr size_t kFirstValue = 2, kSelectedStyle = 10, kReplacement = 18;
   const auto styleInfo = Array<uint16_t>(tags, kStyleInfo);
-  if (styleInfo.size() <= 10) return;
-  const std::optional<uint16_t> style = ResolveStyle(tags, styleInfo[10]);
-  const uint16_t replacement = At(styleInfo, 18).value_or(0);
+  if (styleInfo.size() <= kSelectedStyle) return;
+  const std::optional<uint16_t> style = ResolveStyle(tags, styleInfo[kSelectedStyle]);
+  const uint16_t replacement = At(styleInfo, kReplacement).value_or(0);
   if (!style || video.gammaCode != 0 || (replacement != 0 && replacement != 0xFFFF)) return;
 
   video.styleCode = static_cast<int16_t>(*style);
@@ -119,7 +124,7 @@ void ReadStyle(const QnpTHM& tags, BasicVideoInfo& video) {
     const auto name = AsText(tags.GetTag(kUserStyleName));
     video.styleName = name.value_or("").substr(0, kMaxStyleNameLength);
   }
-  video.styleValues[0] = static_cast<int16_t>(styleInfo[2]);
+  video.styleValues[0] = static_cast<int16_t>(styleInfo[kFirstValue]);
   ReadStyleValues(tags, video);
 }
 

@@ -3,12 +3,10 @@
 #include "clipinfo/movie_maker_tags.h"
 #include "clipinfo/stored_values.h"
 #include "container/boxes/box_cursor.h"
+#include "container/codes.h"
 
 namespace vyr {
 namespace {
-
-constexpr FourCC kExifBlock = BoxCode("QMT2");
-constexpr FourCC kMakerNoteBlock = BoxCode("QMT3");
 
 // Two numbers of one record count only together.
 template <class Second>

@@ -33,8 +33,9 @@ void AddLensReasons(const BasicFileInfo& file, const RecordingFormat& format,
 
 bool IsMn0001_57Accepted(std::optional<uint16_t> value, const RecordingFormat& format) {
   if (!value || *value == 0xFFFF) return true;
-  if (format.model == Reason2ModelId && format.lensType == LensType::kDualScreen)
+  if (format.model == Reason2ModelId && format.lensType == LensType::kDualScreen) {
     return *value == 1;
+  }
   return *value == 0 || *value == 3;
 }
 

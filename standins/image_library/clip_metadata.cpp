@@ -35,8 +35,8 @@ ClipTags ReadRawMovieTags(const PzcMetadata& records) {
     const PzcVAR box = records.GetProperty(PZC_PROP_RAW, type).value_or(PzcVAR());
     return CopyOf(ByteReader(box.GetBytes()).Skip(kBoxHeaderSize).Rest());
   };
-  return ClipTags::FromSeparateBlocks(payload(BoxCode("QMT1")), payload(BoxCode("QMT2")),
-                                      payload(BoxCode("QMT3")));
+  return ClipTags::FromSeparateBlocks(payload(kIfd0Block), payload(kExifBlock),
+                                      payload(kMakerNoteBlock));
 }
 
 // Of several video tracks the last one counts, as it does for the module.

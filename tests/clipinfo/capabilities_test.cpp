@@ -18,8 +18,9 @@ using enum LensType;
 TEST(ProductTables, EveryNameLeadsToItsOwnProduct) {
   for (const auto& [model, name] : CameraModelNames) EXPECT_EQ(LookupModelIdByName(name), model);
   for (const auto& [lens, name] : LensNames) EXPECT_EQ(LookupLensTypeByName(name), lens);
-  for (const char* name : {"", "Vyr One ", "vyr one", "Vyr Solo"})
+  for (const char* name : {"", "Vyr One ", "vyr one", "Vyr Solo"}) {
     EXPECT_EQ(LookupModelIdByName(name), 0);
+  }
 }
 
 TEST(ProductTables, TheReferenceCamerasRecordTheReferenceSizes) {
@@ -47,6 +48,13 @@ TEST(Capabilities, OnlyASingleLensIsFoundUpright) {
   EXPECT_FALSE(LookupSensorArea({kCameraOne, kSingle, 640, 360, kTimeLapse}));
   EXPECT_FALSE(LookupSensorArea({kCameraOne, kDualWide, 360, 640, kStill}));
   EXPECT_FALSE(IsSizeInCapabilityTable({kCameraOne, kSingle, 360, 640, kStill}));
+}
+
+TEST(Capabilities, AnUprightSpecialMovieTakesTheOrdinaryArea) {
+  EXPECT_THAT(LookupSensorArea({kSpecialMovieCamera, kSingle, 3840, 1920, kSpecialMovie}),
+              Optional(FieldsAre(3840, 1920, kSpecialMovie, 35'520'000, 17'760'000)));
+  EXPECT_THAT(LookupSensorArea({kSpecialMovieCamera, kSingle, 1920, 3840, kSpecialMovie}),
+              Optional(FieldsAre(1920, 3840, kMovie, 18'000'000, 36'000'000)));
 }
 
 TEST(Capabilities, TheRateTableGoesByTheFrameRate) {

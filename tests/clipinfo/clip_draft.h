@@ -13,8 +13,9 @@
 namespace vyr::test {
 
 // Cameras of the product tables with a rule of their own.
-inline constexpr CameraModelId kRawCamera = 0x00010003;        // first RAW compressor
-inline constexpr CameraModelId kStudioRawCamera = 0x40010015;  // second RAW compressor
+inline constexpr CameraModelId kRawCamera = 0x00010003;           // first RAW compressor
+inline constexpr CameraModelId kStudioRawCamera = 0x40010015;     // second RAW compressor
+inline constexpr CameraModelId kSpecialMovieCamera = 0x00010004;  // at 3840x1920
 inline constexpr CameraModelId kRateCamera = 0x00010008;
 inline constexpr CameraModelId kCameraWithoutAreas = 0x00010009;  // at 640x360
 inline constexpr CameraModelId kCompactCamera = 0x0001000D;

@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "tests/clipinfo/clip_test.h"
 #include "tests/support/paths.h"
+#include "tests/support/trace.h"
 #include "tools/clip_maker/file/tracks.h"
 
 namespace vyr::test {
@@ -22,8 +23,9 @@ using Numbers = std::vector<std::pair<uint32_t, uint64_t>>;
 
 Texts TextsOf(const DisplayItemList& items) {
   Texts texts;
-  for (const auto& [id, text] : items)
+  for (const auto& [id, text] : items) {
     texts.emplace_back(static_cast<uint32_t>(id), platform::ToUtf8(text));
+  }
   return texts;
 }
 
@@ -186,6 +188,17 @@ TEST_F(Lists, TagsStandInForItemsThatTheLibraryLacks) {
 
   draft.tags.makerNote.Longs(0x0034, LongTag(19, {{17, 30000}, {18, 1000}}));
   EXPECT_THAT(TextsOf(*Open(draft)), Contains(testing::Key(0x1000004)).Times(0));
+}
+
+TEST_F(Lists, TheTraceNamesMissingItemsAndOddRates) {
+  ClipDraft draft;
+  draft.tags.ifd0 = {};
+  draft.tags.makerNote.Shorts(0x0001, ShortTag(76, {{75, 0x1A}}));
+  draft.recording = LongTag(42, {{19, 119880}, {20, 1001}});
+  EXPECT_EQ(TraceOf([&] { EXPECT_THAT(TextsOf(*Open(draft)), Contains(Pair(0x1000007, "119"))); }),
+            "vrClearSetting = 0x1A\n"
+            "Unknown eDisplayInformationID=4 \n"
+            "Warning : captureRate=119880, captureScale=1000 \n");
 }
 
 TEST_F(Lists, TextsSurviveTheSystemCodePage) {
