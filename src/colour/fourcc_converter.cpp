@@ -9,7 +9,6 @@
 namespace vyr {
 namespace {
 
-constexpr size_t kV216PixelBytes = 4;
 constexpr size_t kR24PPixelBytes = 3;
 constexpr size_t kXrgbPixelBytes = 4;
 

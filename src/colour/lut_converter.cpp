@@ -48,6 +48,64 @@ constexpr abi::LutOutputRgbFormat kRgb24 = {
 constexpr abi::LutHdrViewAssistInfo kViewAssist = {.displayPeakNits = 100, .reserved = 0};
 constexpr int32_t kRgb24PixelBytes = 3;
 
+// One frame on its way through a library handle. Planes and rows lie without gaps.
+struct Frame {
+  size_t PixelsInRows(size_t rows) const { return rows * width; }
+  int32_t DstRowBytes() const { return width * kRgb24PixelBytes; }
+  uint8_t* DstRow(size_t row) const { return dst + row * DstRowBytes(); }
+
+  const LutLibrary& library;
+  abi::LutHandle handle;
+  int32_t width;
+  int32_t height;
+  const uint8_t* src;
+  uint8_t* dst;
+};
+
+// Converts a frame with one call of the library for each band. A band starts on an even row.
+class FrameTask : public MyThreadTask {
+ public:
+  explicit FrameTask(const Frame& frame) : m_frame(frame) {}
+
+  uint32_t GetTotal() const final { return m_frame.height; }
+  void Run(int32_t first, int32_t end) final {
+    if (ConvertBand(m_frame, first, end - first) != kLutOk) m_failed = true;
+  }
+
+  bool Failed() const { return m_failed; }
+
+ private:
+  // Gives the library's answer.
+  virtual int32_t ConvertBand(const Frame& frame, int32_t first, int32_t rows) const = 0;
+
+  const Frame m_frame;
+  std::atomic<bool> m_failed = false;
+};
+
+class MyX210toRGBThreadTask final : public FrameTask {
+  using FrameTask::FrameTask;
+
+  int32_t ConvertBand(const Frame& frame, int32_t first, int32_t rows) const override {
+    const size_t pixels = frame.PixelsInRows(frame.height), above = frame.PixelsInRows(first);
+    const void* const planes[] = {frame.src + 2 * above, frame.src + 2 * pixels + above,
+                                  frame.src + 3 * pixels + above};
+    const int32_t strides[] = {2 * frame.width, frame.width, frame.width};
+    return frame.library.x210ToRgb(frame.handle, planes, strides, frame.width, rows,
+                                   frame.DstRow(first), frame.DstRowBytes());
+  }
+};
+
+class MyNV12toRGBThreadTask final : public FrameTask {
+  using FrameTask::FrameTask;
+
+  int32_t ConvertBand(const Frame& frame, int32_t first, int32_t rows) const override {
+    const size_t pixels = frame.PixelsInRows(frame.height), above = frame.PixelsInRows(first);
+    const void* const planes[] = {frame.src + above, frame.src + pixels + above / 2};
+    return frame.library.nv12ToRgb(frame.handle, planes, frame.width, frame.width, rows,
+                                   frame.DstRow(first), frame.DstRowBytes(), first, frame.height);
+  }
+};
+
 // One library handle, which converts a frame in one call.
 class KroLUTUtilLibImpl : public KroLUTUtilLib {
  public:
@@ -65,22 +123,15 @@ class KroLUTUtilLibImpl : public KroLUTUtilLib {
   bool IsConfigured() const { return m_configured; }
 
   bool ConvertX210toRGB24(const void* src, void* dst) override {
-    return Convert(&KroLUTUtilLibImpl::ConvertX210Band, src, dst);
+    return Convert<MyX210toRGBThreadTask>(src, dst);
   }
   bool ConvertNV12toRGB24(const void* src, void* dst) override {
-    return Convert(&KroLUTUtilLibImpl::ConvertNV12Band, src, dst);
-  }
-
- protected:
-  // Converts the rows from `first`, which is even, up to `end` of the frames `src` and `dst`.
-  using Band = bool (KroLUTUtilLibImpl::*)(const uint8_t* src, uint8_t* dst, int32_t first,
-                                           int32_t end) const;
-
-  virtual bool ConvertAllRows(Band band, const uint8_t* src, uint8_t* dst, int32_t height) {
-    return (this->*band)(src, dst, 0, height);
+    return Convert<MyNV12toRGBThreadTask>(src, dst);
   }
 
  private:
+  virtual void Run(MyThreadTask& task) { task.Run(0, m_height); }
+
   bool Configure(LutColorType type, bool fullRange) const {
     const auto index = static_cast<uint32_t>(type);
     if (index >= std::size(kEncodings)) return false;
@@ -99,31 +150,14 @@ class KroLUTUtilLibImpl : public KroLUTUtilLib {
            (!isHdr || m_library.setHdrViewAssistInfo(m_handle, &kViewAssist) == kLutOk);
   }
 
-  bool Convert(Band band, const void* src, void* dst) {
-    return src && dst &&
-           ConvertAllRows(band, static_cast<const uint8_t*>(src), static_cast<uint8_t*>(dst),
-                          m_height);
+  template <class Task>
+  bool Convert(const void* src, void* dst) {
+    if (!src || !dst) return false;
+    Task task(Frame{m_library, m_handle, m_width, m_height, static_cast<const uint8_t*>(src),
+                    static_cast<uint8_t*>(dst)});
+    Run(task);
+    return !task.Failed();
   }
-
-  bool ConvertX210Band(const uint8_t* src, uint8_t* dst, int32_t first, int32_t end) const {
-    const size_t pixels = PixelsInRows(m_height), above = PixelsInRows(first);
-    const void* const planes[] = {src + 2 * above, src + 2 * pixels + above,
-                                  src + 3 * pixels + above};
-    const int32_t strides[] = {2 * m_width, m_width, m_width};
-    return m_library.x210ToRgb(m_handle, planes, strides, m_width, end - first,
-                               dst + above * kRgb24PixelBytes,
-                               m_width * kRgb24PixelBytes) == kLutOk;
-  }
-
-  bool ConvertNV12Band(const uint8_t* src, uint8_t* dst, int32_t first, int32_t end) const {
-    const size_t pixels = PixelsInRows(m_height), above = PixelsInRows(first);
-    const void* const planes[] = {src + above, src + pixels + above / 2};
-    return m_library.nv12ToRgb(m_handle, planes, m_width, m_width, end - first,
-                               dst + above * kRgb24PixelBytes, m_width * kRgb24PixelBytes, first,
-                               m_height) == kLutOk;
-  }
-
-  size_t PixelsInRows(size_t rows) const { return rows * m_width; }
 
   const LutLibrary m_library;
   const int32_t m_width;
@@ -138,13 +172,7 @@ class KroLUTUtilLibThreadedImpl final : public KroLUTUtilLibImpl {
   using KroLUTUtilLibImpl::KroLUTUtilLibImpl;
 
  private:
-  bool ConvertAllRows(Band band, const uint8_t* src, uint8_t* dst, int32_t height) override {
-    std::atomic<bool> converted = true;
-    m_pool.Run(RangeTask(height, [&](int32_t first, int32_t end) {
-      if (first < end && !(this->*band)(src, dst, first, end)) converted = false;
-    }));
-    return converted;
-  }
+  void Run(MyThreadTask& task) override { m_pool.Run(task); }
 
   KroQueueThread m_pool{GetWorkerCount(), GetWorkerCount()};
 };

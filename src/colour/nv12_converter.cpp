@@ -1,14 +1,14 @@
 #include "colour/nv12_converter.h"
 
-#include "foundation/worker_pool.h"
+#include "colour/rgb_to_ycbcr_task.h"
 
 namespace vyr {
 namespace {
 
-class KroRGBtoYCbCrThreadConverterImpl final : public KroRGBtoYCbCrConverter {
+// Where the planes lie in one buffer.
+class KroRGBtoYCbCrConverterImpl : public KroRGBtoYCbCrConverter {
  public:
-  explicit KroRGBtoYCbCrThreadConverterImpl(const RGBtoYCbCrSettings& settings)
-      : m_settings(settings) {}
+  explicit KroRGBtoYCbCrConverterImpl(const RGBtoYCbCrSettings& settings) : m_settings(settings) {}
 
   FrameBuffer AllocateBuffer() const override {
     return FrameBuffer::Allocate(m_settings.Pixels() * 3 / 2);
@@ -20,19 +20,24 @@ class KroRGBtoYCbCrThreadConverterImpl final : public KroRGBtoYCbCrConverter {
                      {luma, m_settings.width, luma + m_settings.Pixels(), m_settings.width});
   }
 
+ protected:
+  const RGBtoYCbCrSettings m_settings;
+};
+
+class KroRGBtoYCbCrThreadConverterImpl final : public KroRGBtoYCbCrConverterImpl {
+ public:
+  using KroRGBtoYCbCrConverterImpl::KroRGBtoYCbCrConverterImpl;
+
   void ConvertRGBtoNV12(const void* src, size_t srcRowBytes, const NV12Planes& dst) override {
-    const NV12BandConverter convertBand = SelectNV12BandConverter();
     const NV12Job job = {.encoding = YCbCrEncoding(m_settings, YCbCrEncoding::Depth::kEight),
                          .width = m_settings.width,
                          .src = static_cast<const uint8_t*>(src),
                          .srcRowBytes = srcRowBytes,
                          .dst = dst};
-    m_pool.Run(RangeTask(m_settings.height,
-                         [&](int32_t first, int32_t end) { convertBand(job, first, end); }));
+    m_pool.Run(MyRGBToYCbCrThreadTask(SelectNV12BandConverter(), job, m_settings.height));
   }
 
  private:
-  const RGBtoYCbCrSettings m_settings;
   KroQueueThread m_pool{kRGBtoYCbCrWorkers, kRGBtoYCbCrWorkers};
 };
 

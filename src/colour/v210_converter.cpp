@@ -9,7 +9,6 @@ namespace {
 
 constexpr size_t kGroupPixels = 6;
 constexpr size_t kV210GroupBytes = 16;
-constexpr size_t kV216PixelBytes = 4;
 constexpr size_t kV216GroupBytes = kGroupPixels * kV216PixelBytes;
 
 // The two halves of a group (six samples, two words), worked on side by side.

@@ -5,6 +5,8 @@
 
 namespace vyr {
 
+inline constexpr size_t kV216PixelBytes = 4;
+
 // Packs rows into v210: groups of six 4:2:2 pixels in four little-endian words of three 10-bit
 // samples each. Missing pixels of a row's last group, and the bytes after it, are zero.
 class Cv210Converter {

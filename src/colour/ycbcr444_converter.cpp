@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "foundation/worker_pool.h"
+#include "colour/rgb_to_ycbcr_task.h"
 
 namespace vyr {
 namespace {
@@ -20,7 +20,8 @@ struct Job {
 
 // Output samples lie `kShift` bits up in a Sample.
 template <typename Sample, int kShift>
-void ConvertYCbCr444Band(const Job job, size_t firstRow, size_t endRow) {
+void ConvertYCbCr444Band(const Job& shared, size_t firstRow, size_t endRow) {
+  const Job job = shared;  // No store can alias a copy, so its fields stay in registers.
   const auto store = [](float sample) {
     return static_cast<Sample>(static_cast<int32_t>(sample) << kShift);
   };
@@ -39,10 +40,10 @@ void ConvertYCbCr444Band(const Job job, size_t firstRow, size_t endRow) {
   }
 }
 
-class KroRGBtoYCbCrThreadConverter2Impl final : public KroRGBtoYCbCrConverter2 {
+// The depth, and where the planes lie in one buffer.
+class KroRGBtoYCbCrConverter2Impl : public KroRGBtoYCbCrConverter2 {
  public:
-  explicit KroRGBtoYCbCrThreadConverter2Impl(const RGBtoYCbCrSettings& settings)
-      : m_settings(settings) {}
+  explicit KroRGBtoYCbCrConverter2Impl(const RGBtoYCbCrSettings& settings) : m_settings(settings) {}
 
   FrameBuffer Allocate8BitBuffer() const override {
     return FrameBuffer::Allocate(m_settings.Pixels() * 3);
@@ -72,6 +73,15 @@ class KroRGBtoYCbCrThreadConverter2Impl final : public KroRGBtoYCbCrConverter2 {
                                 dstRowBytes);
   }
 
+ protected:
+  const RGBtoYCbCrSettings m_settings;
+  std::optional<Depth> m_depth;
+};
+
+class KroRGBtoYCbCrThreadConverter2Impl final : public KroRGBtoYCbCrConverter2Impl {
+ public:
+  using KroRGBtoYCbCrConverter2Impl::KroRGBtoYCbCrConverter2Impl;
+
   bool ConvertRGBtoYCbCr444(const void* src, size_t srcRowBytes,
                             const std::array<uint8_t*, 3>& planes, size_t dstRowBytes) override {
     if (!m_depth) return false;
@@ -83,14 +93,11 @@ class KroRGBtoYCbCrThreadConverter2Impl final : public KroRGBtoYCbCrConverter2 {
                      .srcRowBytes = srcRowBytes,
                      .planes = planes,
                      .dstRowBytes = dstRowBytes};
-    m_pool.Run(RangeTask(m_settings.height,
-                         [&](int32_t first, int32_t end) { convertBand(job, first, end); }));
+    m_pool.Run(MyRGBToYCbCrThreadTask(convertBand, job, m_settings.height));
     return true;
   }
 
  private:
-  const RGBtoYCbCrSettings m_settings;
-  std::optional<Depth> m_depth;
   KroQueueThread m_pool{kRGBtoYCbCrWorkers, kRGBtoYCbCrWorkers};
 };
 

@@ -24,9 +24,6 @@ struct RGBtoYCbCrSettings {
   bool operator==(const RGBtoYCbCrSettings&) const = default;
 };
 
-// Each of these converters has this many workers, whatever the processor.
-inline constexpr uint32_t kRGBtoYCbCrWorkers = 8;
-
 struct FreeBuffer {
   void operator()(void* buffer) const { std::free(buffer); }
 };

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "colour/lut_library.h"
+#include "foundation/host_environment.h"
 #include "platform/path.h"
 #include "tests/support/fresh_process.h"
 #include "tests/support/paths.h"
@@ -114,6 +115,7 @@ TEST_F(LutCalls, OneFailingBandFailsTheFrame) {
   EXPECT_FALSE(converter->ConvertNV12toRGB24(src.data(), dst.data()));
   Reset();
   EXPECT_TRUE(converter->ConvertNV12toRGB24(src.data(), dst.data()));
+  EXPECT_EQ(s_calls.size(), GetWorkerCount()) << "one call for each band";
 }
 
 TEST(LutLibrary, TheFirstLoadDecidesForTheProcess) {
