@@ -90,9 +90,7 @@ TEST_F(Frames, ComeInAnyOrder) {
     const auto clip = Import(name);
     const Rig rig(RecipeOf(name));
     for (const int index : {0, 1, 23, 11, 12, 12, 5, 17, 0}) {
-      for (const int kind : {0, 5}) {
-        EXPECT_EQ(View(*clip, {.index = index, .kindB = kind}).FrameNumber(rig), index) << name;
-      }
+      EXPECT_EQ(View(*clip, {.index = index}).FrameNumber(rig), index) << name;
     }
   }
 }

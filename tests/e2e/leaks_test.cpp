@@ -44,8 +44,7 @@ TEST_F(Leaks, TwoHundredImportsLeaveNothingBehind) {
   const ProcessUsage after = SettledUsage();
 
   EXPECT_EQ(after.threads, before.threads);
-  EXPECT_LE(after.handles,
-            before.handles + kRounds * kAacDecodersPerRound * kHandlesLostPerAacDecoder);
+  EXPECT_LE(after.handles, before.handles + HandlesTakenBySystem(kRounds * kAacDecodersPerRound));
   EXPECT_LT(after.heapBytes, before.heapBytes + 200 * 256);
 }
 

@@ -13,7 +13,7 @@ struct ProcessUsage {
 
 ProcessUsage MeasureProcessUsage();
 
-// How many handles the system itself loses each time it is asked for an AAC decoder.
-extern const size_t kHandlesLostPerAacDecoder;
+// How many more handles a process that leaks none may hold after making that many AAC decoders.
+size_t HandlesTakenBySystem(size_t aacDecoders);
 
 }  // namespace vyr::test

@@ -5,6 +5,7 @@
 #include "platform/system.h"
 #include "platform/text.h"
 #include "tests/e2e/module_test.h"
+#include "tests/optra/gpu/scripted_gpu.h"
 #include "tests/support/fresh_process.h"
 #include "tests/support/package_copy.h"
 #include "tests/support/recording_program.h"
@@ -33,6 +34,20 @@ TEST(Startup, InAnotherHostCalibratesNoNewStillAndReservesNoMemory) {
     ImportUncalibrated(plugin, "compact.mp4");
     EXPECT_EQ(editor::CurrentLedger().lastReservation, 0u);
   });
+}
+
+TEST(Startup, HandsFramesToTheGpuUnlessTheSettingForbidsIt) {
+  for (const uint32_t allowed : {1u, 0u}) {
+    InFreshProcess([allowed] {
+      const ScopedRegistryValue setting(kPluginRegistryKey, u"GpuAcceleration", allowed);
+      const PackageCopy package;
+      package.Install(DoublePath("scripted_gpu.dll"), u"KroOptraCUDADLL.dll");
+      const editor::Plugin plugin(package.Path());
+      const editor::Frame frame = ImportUncalibrated(plugin, "compact.mp4")->Render();
+      const size_t painted = std::ranges::count(frame->Bytes(), GpuScript::kPaint);
+      EXPECT_EQ(painted == frame->byteCount, allowed == 1);
+    });
+  }
 }
 
 TEST(Texts, OfEveryLanguageAreCompleteAndItsOwn) {

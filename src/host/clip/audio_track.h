@@ -16,7 +16,8 @@ struct AudioTracks {
 };
 
 // Looks at the up to four sound tracks that follow the video. The first PCM or AAC track gives the
-// format, and each equal one counts; none when the last one looked at is of another kind.
+// format, and the equal ones that follow it without a gap count. None when the last one looked at
+// is of another kind.
 std::optional<AudioTracks> ConfigureAudioTrack(const PzcStreamInfo& recording);
 
 }  // namespace vyr

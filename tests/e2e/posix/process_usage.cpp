@@ -6,7 +6,7 @@
 
 namespace vyr::test {
 
-const size_t kHandlesLostPerAacDecoder = 0;
+size_t HandlesTakenBySystem(size_t) { return 0; }
 
 ProcessUsage MeasureProcessUsage() {
   const struct mallinfo2 heap = mallinfo2();

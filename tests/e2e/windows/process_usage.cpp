@@ -44,8 +44,12 @@ size_t CountHeapBytes() {
 
 }  // namespace
 
-// Wine's MFTEnumEx does, also in a program that calls nothing else.
-const size_t kHandlesLostPerAacDecoder = 1;
+// Wine's MFTEnumEx loses one at each call, also in a program that calls nothing else. And each of
+// the process-wide mutexes makes its event when two threads first meet at it.
+size_t HandlesTakenBySystem(size_t aacDecoders) {
+  constexpr size_t kLateEvents = 8;
+  return aacDecoders + kLateEvents;
+}
 
 ProcessUsage MeasureProcessUsage() { return {CountThreads(), CountHandles(), CountHeapBytes()}; }
 
