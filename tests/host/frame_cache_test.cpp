@@ -17,7 +17,7 @@ class FrameCache : public testing::Test {
  protected:
   // Answers whether the cache left a buffer with the caller.
   bool Add(int index, std::optional<uint64_t> freeBytes) {
-    FrameBuffer picture = AllocateFrameBuffer(1);
+    PictureBuffer picture = AllocatePictureBuffer(1);
     picture[0] = static_cast<uint8_t>(index);
     m_cache.Add(index, picture, freeBytes);
     return picture != nullptr;

@@ -1,7 +1,7 @@
 #include "host/clip/auto_calibration.h"
 
 #include "foundation/checked_size.h"
-#include "host/clip/frame_buffer.h"
+#include "host/clip/picture_buffer.h"
 #include "host/startup/module_facts.h"
 
 namespace vyr {
@@ -57,7 +57,8 @@ std::optional<ParallaxCalibParam> CalibrateMovie(KroOptraIF& engine, const ClipD
       CreateLUTUtilLib(colorType, clip.colour.fullRange, size.width, size.height);
   if (!converter) return std::nullopt;
 
-  const FrameBuffer rgb = AllocateFrameBuffer(CheckedProduct(size.width, size.height, 3).value());
+  const PictureBuffer rgb =
+      AllocatePictureBuffer(CheckedProduct(size.width, size.height, 3).value());
   return CalibrateOnCandidates(clip.frameCount, [&](int32_t frameIndex, bool lastCandidate) {
     const auto picture = movie.Decode(frameIndex);
     const bool usable = picture && !picture->damaged &&

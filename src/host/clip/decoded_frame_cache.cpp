@@ -12,9 +12,9 @@ const uint8_t* DecodedFrameCache::Find(int32_t frameIndex) {
   return entry->picture.get();
 }
 
-void DecodedFrameCache::Add(int32_t frameIndex, FrameBuffer& picture,
+void DecodedFrameCache::Add(int32_t frameIndex, PictureBuffer& picture,
                             std::optional<uint64_t> freeBytes) {
-  FrameBuffer spare;
+  PictureBuffer spare;
   if (m_entries.size() == kCapacity) spare = EvictOldest();
   if (freeBytes.value_or(0) <= kLowMemoryBytes) {
     if (m_entries.empty()) return;
@@ -23,8 +23,8 @@ void DecodedFrameCache::Add(int32_t frameIndex, FrameBuffer& picture,
   m_entries.push_back({frameIndex, std::exchange(picture, std::move(spare))});
 }
 
-FrameBuffer DecodedFrameCache::EvictOldest() {
-  FrameBuffer picture = std::move(m_entries.front().picture);
+PictureBuffer DecodedFrameCache::EvictOldest() {
+  PictureBuffer picture = std::move(m_entries.front().picture);
   m_entries.pop_front();
   return picture;
 }

@@ -5,7 +5,7 @@
 #include <list>
 #include <optional>
 
-#include "host/clip/frame_buffer.h"
+#include "host/clip/picture_buffer.h"
 
 namespace vyr {
 
@@ -23,17 +23,17 @@ class DecodedFrameCache {
 
   // Takes `picture` over and leaves in its place an evicted buffer or none. When `freeBytes` is low
   // or unknown one more entry is evicted, and an empty cache leaves the picture with the caller.
-  void Add(int32_t frameIndex, FrameBuffer& picture, std::optional<uint64_t> freeBytes);
+  void Add(int32_t frameIndex, PictureBuffer& picture, std::optional<uint64_t> freeBytes);
 
   void Clear() { m_entries.clear(); }
 
  private:
   struct Entry {
     int32_t frameIndex;
-    FrameBuffer picture;
+    PictureBuffer picture;
   };
 
-  FrameBuffer EvictOldest();
+  PictureBuffer EvictOldest();
 
   std::list<Entry> m_entries;  // the least recently used first
 };

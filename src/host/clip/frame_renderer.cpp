@@ -63,13 +63,13 @@ bool FrameRenderer::Render(const uint8_t* source, const AppliedSettings& setting
 bool FrameRenderer::RenderAndRepack(const uint8_t* source, const AppliedSettings& settings,
                                     const FrameRequest& request) {
   const size_t bytes = PictureBytes(m_format, request.size);
-  FrameBuffer stillPicture;  // a project may hold hundreds of stills, so none keeps this
+  PictureBuffer stillPicture;  // a project may hold hundreds of stills, so none keeps this
   if (m_clip.kind == ClipKind::kStill) {
-    stillPicture = AllocateFrameBuffer(bytes);
+    stillPicture = AllocatePictureBuffer(bytes);
   } else {
     const size_t fullBytes = PictureBytes(m_format, m_clip.GetOutputSize().value());
     if (bytes > fullBytes) return false;
-    if (!m_intermediate) m_intermediate = AllocateFrameBuffer(fullBytes);
+    if (!m_intermediate) m_intermediate = AllocatePictureBuffer(fullBytes);
   }
 
   const Target working = {stillPicture ? stillPicture.get() : m_intermediate.get(), request.size,

@@ -7,8 +7,8 @@
 #include "colour/fourcc_converter.h"
 #include "host/clip/applied_settings.h"
 #include "host/clip/clip_description.h"
-#include "host/clip/frame_buffer.h"
 #include "host/clip/frame_request.h"
+#include "host/clip/picture_buffer.h"
 #include "optra/optra_if.h"
 
 namespace vyr {
@@ -58,7 +58,7 @@ class FrameRenderer {
   ELayout m_layout;
   std::optional<MapKey> m_preparedMap;
   std::optional<CThConvertFourCC> m_repacker;
-  FrameBuffer m_intermediate;  // a movie's working picture, made once at the full size
+  PictureBuffer m_intermediate;  // a movie's working picture, made once at the full size
 };
 
 }  // namespace vyr

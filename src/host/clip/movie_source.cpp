@@ -12,7 +12,7 @@ MovieSource::MovieSource(std::unique_ptr<CSyncDecoder> decoder, FourCC fourCC)
       m_pictureBytes(m_decoder->GetFrameBufferSize(fourCC)) {}
 
 std::optional<MoviePicture> MovieSource::Decode(int32_t frameIndex) {
-  if (!m_decodeBuffer) m_decodeBuffer = AllocateFrameBuffer(m_pictureBytes);
+  if (!m_decodeBuffer) m_decodeBuffer = AllocatePictureBuffer(m_pictureBytes);
 
   MoviePicture picture = {.pixels = m_decodeBuffer.get()};
   std::optional<int64_t> reached;

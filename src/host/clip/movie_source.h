@@ -8,8 +8,8 @@
 #include "abi/fourcc.h"
 #include "decoding/sync_decoder.h"
 #include "host/clip/decoded_frame_cache.h"
-#include "host/clip/frame_buffer.h"
 #include "host/clip/frame_request.h"
+#include "host/clip/picture_buffer.h"
 
 namespace vyr {
 
@@ -38,7 +38,7 @@ class MovieSource {
   std::unique_ptr<CSyncDecoder> m_decoder;
   FourCC m_fourCC;
   size_t m_pictureBytes;
-  FrameBuffer m_decodeBuffer;  // none after the cache took it
+  PictureBuffer m_decodeBuffer;  // none after the cache took it
   bool m_cacheEnabled = false;
   DecodedFrameCache m_cache;
 };

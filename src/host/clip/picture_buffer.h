@@ -8,10 +8,10 @@
 namespace vyr {
 
 // The bytes of one picture. They are not cleared: whoever makes the picture writes every one.
-using FrameBuffer = platform::LargeBlock;
+using PictureBuffer = platform::LargeBlock;
 
-inline FrameBuffer AllocateFrameBuffer(size_t size) {
-  FrameBuffer buffer = platform::AllocateLargeBlock(size);
+inline PictureBuffer AllocatePictureBuffer(size_t size) {
+  PictureBuffer buffer = platform::AllocateLargeBlock(size);
   if (!buffer) throw std::bad_alloc();
   return buffer;
 }
