@@ -9,12 +9,12 @@ namespace vyr {
 
 class KroMemoryAllocator;
 
-enum class ImageKind : int32_t { Rgb24 = 0, Rgb48 = 1, YCbCr = 2 };
+enum class ImageKind : int32_t { kRgb24 = 0, kRgb48 = 1, kYCbCr = 2 };
 
 // Only the GPU library's objects use other values than the first.
-enum class ImageSubFormat : int32_t { Rgb8 = 0, Rgb16 = 1, Planar444 = 2, Nv12 = 3 };
+enum class ImageSubFormat : int32_t { kRgb8 = 0, kRgb16 = 1, kPlanar444 = 2, kNv12 = 3 };
 
-enum class ImageMatrix : int32_t { None = 0, Bt709 = 1, Bt2020 = 2 };
+enum class ImageMatrix : int32_t { kNone = 0, kBt709 = 1, kBt2020 = 2 };
 
 // The layout codes that change an image's buffer; every other code gives the plain picture.
 inline constexpr int32_t kImageLayoutCallerStride = 1;
@@ -31,19 +31,19 @@ struct KroMemoryObject {
   virtual ~KroMemoryObject();
 
   KroMemoryAllocator* allocator = nullptr;
-  ImageKind kind = ImageKind::Rgb24;  // Reserved in a plain block.
+  ImageKind kind = ImageKind::kRgb24;  // Reserved in a plain block.
   uint64_t size = 0;
   void* data = nullptr;
 };
 
 struct KroImageObject : KroMemoryObject {
-  ImageSubFormat subFormat = ImageSubFormat::Rgb8;
+  ImageSubFormat subFormat = ImageSubFormat::kRgb8;
   uint64_t width = 0;
   uint64_t height = 0;
   uint64_t rowBytes = 0;
   int32_t layout = 0;
   int32_t reserved[2] = {};
-  ImageMatrix matrix = ImageMatrix::None;
+  ImageMatrix matrix = ImageMatrix::kNone;
   bool fullRange = true;
 };
 static_assert(sizeof(KroMemoryObject) == 40 && sizeof(KroImageObject) == 96);
@@ -103,8 +103,8 @@ class KroMemoryAllocator {
  private:
   static constexpr ImageMatrix MatrixOf(int32_t primaries) {
     constexpr int32_t kBt709Primaries = 1, kBt2020Primaries = 9;
-    if (primaries == kBt709Primaries) return ImageMatrix::Bt709;
-    return primaries == kBt2020Primaries ? ImageMatrix::Bt2020 : ImageMatrix::None;
+    if (primaries == kBt709Primaries) return ImageMatrix::kBt709;
+    return primaries == kBt2020Primaries ? ImageMatrix::kBt2020 : ImageMatrix::kNone;
   }
 };
 

@@ -50,7 +50,7 @@ bool BaseInformationManager::ReadFileNameAndSize() {
   m_clip.file.fileKind = m_kind;
 
   using platform::File;
-  const auto file = File::Open(m_path, File::Access::None, File::Sharing::Read);
+  const auto file = File::Open(m_path, File::Access::kNone, File::Sharing::kRead);
   m_clip.file.fileSize = file ? file->Size().value_or(0) : 0;
   m_clip.file.opened = m_clip.file.fileSize != 0;
   return m_clip.file.opened;

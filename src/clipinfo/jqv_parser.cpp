@@ -45,7 +45,7 @@ std::optional<std::u16string> ReadText(jqv::IValue* holder) try {
 
 // Characters that the system code page lacks become question marks.
 std::string ToSystemText(std::u16string_view text) {
-  constexpr auto kPage = platform::CodePage::Ansi;
+  constexpr auto kPage = platform::CodePage::kAnsi;
   if (const auto exact = platform::ToCodePage(text, kPage)) return *exact;
   std::string narrow;
   for (const char16_t unit : text) narrow += platform::ToCodePage({&unit, 1}, kPage).value_or("?");

@@ -25,7 +25,7 @@ bool RGBtoYCbCrSettings::AreValid() const {
   // Rows are counted in 32 bits, and a frame's bytes must not overflow 64.
   constexpr uint64_t kLongestSide = 1 << 30;
   return width > 0 && width <= kLongestSide && height > 0 && height <= kLongestSide &&
-         (matrix == ImageMatrix::Bt709 || matrix == ImageMatrix::Bt2020) &&
+         (matrix == ImageMatrix::kBt709 || matrix == ImageMatrix::kBt2020) &&
          (inputFullRange || !outputFullRange);
 }
 
@@ -37,7 +37,7 @@ FrameBuffer FrameBuffer::Allocate(size_t size) {
 }
 
 YCbCrEncoding::YCbCrEncoding(const RGBtoYCbCrSettings& settings, Depth depth) {
-  const bool bt2020 = settings.matrix == ImageMatrix::Bt2020;
+  const bool bt2020 = settings.matrix == ImageMatrix::kBt2020;
   m_kr = bt2020 ? 0.2627f : 0.2126f;
   m_kg = bt2020 ? 0.678f : 0.7152f;
   m_kb = bt2020 ? 0.0593f : 0.0722f;

@@ -13,7 +13,7 @@ namespace vyr {
 struct RGBtoYCbCrSettings {
   uint64_t width = 0;
   uint64_t height = 0;
-  ImageMatrix matrix = ImageMatrix::Bt709;
+  ImageMatrix matrix = ImageMatrix::kBt709;
   bool inputFullRange = true;
   bool outputFullRange = false;
 

@@ -55,9 +55,9 @@ bool GetModuleFileVersion(std::u16string_view modulePath, FileVersion& version) 
   using Failure = platform::VersionResource::Failure;
   const auto resource = platform::ReadVersionResource(modulePath);
   const auto info = FixedPartOf(resource);
-  if (resource.failure == Failure::NoResource) {
+  if (resource.failure == Failure::kNoResource) {
     std::fprintf(stderr, "GetFileVersionInfoSizeExW Error : %u \n", resource.systemError);
-  } else if (resource.failure == Failure::Unreadable) {
+  } else if (resource.failure == Failure::kUnreadable) {
     std::fprintf(stderr, "GetFileVersionInfoExW Error : %u \n", resource.systemError);
   } else if (!info) {
     std::fprintf(stderr, "size of value Error : %u \n", unsigned(resource.fixedPart.size()));

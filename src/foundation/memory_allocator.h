@@ -5,12 +5,12 @@
 namespace vyr {
 
 struct KroImageObject_RGB24 : KroImageObject {
-  static constexpr ImageKind kKind = ImageKind::Rgb24;
+  static constexpr ImageKind kKind = ImageKind::kRgb24;
   static constexpr uint64_t kPixelBytes = 3;
 };
 
 struct KroImageObject_RGB48 : KroImageObject {
-  static constexpr ImageKind kKind = ImageKind::Rgb48;
+  static constexpr ImageKind kKind = ImageKind::kRgb48;
   static constexpr uint64_t kPixelBytes = 6;
 };
 

@@ -18,7 +18,7 @@ void PrintNames(const char* what, const std::vector<std::u16string>& names) {
 }  // namespace
 
 bool RegistryReader::Open() {
-  if (!m_key) m_key = platform::RegistryKey::Open(platform::RegistryRoot::CurrentUser, m_subKey);
+  if (!m_key) m_key = platform::RegistryKey::Open(platform::RegistryRoot::kCurrentUser, m_subKey);
   return m_key.has_value();
 }
 

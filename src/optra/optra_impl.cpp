@@ -79,7 +79,7 @@ bool KroOptraImpl::ExportOptraParam(const std::u16string& path) {
 bool KroOptraImpl::ProbeWritable(const std::u16string& path) {
   using platform::File;
   const auto file =
-      platform::PathExists(path) ? File::Open(path, File::Access::Write) : File::Create(path);
+      platform::PathExists(path) ? File::Open(path, File::Access::kWrite) : File::Create(path);
   if (!file) DebugPrint("_wfopen_s Error : %d \n", static_cast<int>(platform::LastError()));
   return false;
 }

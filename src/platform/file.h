@@ -17,13 +17,13 @@ class File {
   using Handle = intptr_t;  // The system's own: a HANDLE or a descriptor.
   static constexpr Handle kNoHandle = -1;
 
-  enum class Access { None, Read, Write };
+  enum class Access { kNone, kRead, kWrite };
   // What others may do meanwhile, on a system that enforces it.
-  enum class Sharing { Read, ReadAndWrite };
+  enum class Sharing { kRead, kReadAndWrite };
 
   // Opens a file that exists; its contents stay.
-  static std::optional<File> Open(std::u16string_view path, Access access = Access::Read,
-                                  Sharing sharing = Sharing::ReadAndWrite);
+  static std::optional<File> Open(std::u16string_view path, Access access = Access::kRead,
+                                  Sharing sharing = Sharing::kReadAndWrite);
   // Makes a file, or empties the one that is there, for writing.
   static std::optional<File> Create(std::u16string_view path);
 

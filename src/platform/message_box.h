@@ -4,8 +4,8 @@
 
 namespace vyr::platform {
 
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { None = 0, Ok = 1, Yes = 6, No = 7 };
+enum class MessageButtons { kOk, kYesNo };
+enum class MessageAnswer { kNone = 0, kOk = 1, kYes = 6, kNo = 7 };
 
 // Shows a system-modal box without an owner and waits for the user.
 // On POSIX it is a line on standard error, and a question is answered with No.

@@ -10,8 +10,8 @@
 
 namespace vyr::platform {
 
-enum class RegistryRoot { LocalMachine, CurrentUser };
-enum class RegistryView { Bits32, Bits64 };
+enum class RegistryRoot { kLocalMachine, kCurrentUser };
+enum class RegistryView { kBits32, kBits64 };
 
 // A REG_DWORD or a REG_SZ; a value of any other type reads as std::monostate.
 using RegistryValue = std::variant<std::monostate, uint32_t, std::u16string>;
@@ -22,10 +22,10 @@ class RegistryKey {
  public:
   // Opens a key that exists, for reading.
   static std::optional<RegistryKey> Open(RegistryRoot root, std::u16string_view path,
-                                         RegistryView view = RegistryView::Bits64);
+                                         RegistryView view = RegistryView::kBits64);
   // Opens a key for reading and writing, making it when it is missing.
   static std::optional<RegistryKey> Create(RegistryRoot root, std::u16string_view path,
-                                           RegistryView view = RegistryView::Bits64);
+                                           RegistryView view = RegistryView::kBits64);
 
   // None when the query fails, as for a missing value; LastError then tells why.
   // A text ends at its first zero, or at its stored length when it has none.

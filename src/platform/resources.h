@@ -12,9 +12,9 @@ namespace vyr::platform {
 
 // The fixed part of a file's version resource, unchecked, or the step at which reading it failed.
 struct VersionResource {
-  enum class Failure { None, NoResource, Unreadable };
+  enum class Failure { kNone, kNoResource, kUnreadable };
 
-  Failure failure = Failure::None;
+  Failure failure = Failure::kNone;
   uint32_t systemError = 0;
   std::vector<uint8_t> fixedPart = {};
 };

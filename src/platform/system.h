@@ -14,7 +14,7 @@ std::string ErrorText(uint32_t code);
 // Sends the text to the debugger; on POSIX to standard error when VYR_TRACE is set.
 void WriteDebugOutput(const char* text);
 
-enum class CodePage { Ansi, Oem };
+enum class CodePage { kAnsi, kOem };
 
 // 8-bit text in one of the system's code pages (both are UTF-8 on POSIX).
 // None when the code page cannot hold every character exactly.
@@ -29,7 +29,7 @@ std::optional<uint64_t> AvailablePageFileBytes();
 // A new GUID as 32 lower-case hexadecimal digits in the groups 8-4-4-4-12, without braces.
 std::optional<std::u16string> NewGuidText();
 
-enum class ProcessorCountResult { Ok = 0, NoSuchFunction = 1, OutOfMemory = 2, Failed = 3 };
+enum class ProcessorCountResult { kOk = 0, kNoSuchFunction = 1, kOutOfMemory = 2, kFailed = 3 };
 
 // Writes the count only on success.
 ProcessorCountResult CountLogicalProcessors(uint32_t& count);

@@ -14,7 +14,7 @@ constexpr std::u16string_view kProgramKey = u"SOFTWARE\\Orvel_Inc_LX\\Sondrix Sh
 
 std::u16string ReadMachineText(std::u16string_view key, RegistryView view,
                                std::u16string_view name) {
-  return ReadRegistryValue<std::u16string>(RegistryRoot::LocalMachine, key, view, name)
+  return ReadRegistryValue<std::u16string>(RegistryRoot::kLocalMachine, key, view, name)
       .value_or(u"");
 }
 
@@ -24,17 +24,17 @@ std::u16string ReadSurveyCountry() {
   const auto read = [](RegistryView view) {
     return ReadMachineText(kCountryKey, view, u"CountryForSDX");
   };
-  const std::u16string country = read(RegistryView::Bits32);
-  return country == read(RegistryView::Bits64) ? country : u"";
+  const std::u16string country = read(RegistryView::kBits32);
+  return country == read(RegistryView::kBits64) ? country : u"";
 }
 
 std::u16string ReadSurveyProgramPath() {
-  return ReadMachineText(kProgramKey, RegistryView::Bits32, u"ExePath");
+  return ReadMachineText(kProgramKey, RegistryView::kBits32, u"ExePath");
 }
 
 bool ReadSurveyBackupSetting() {
-  return ReadRegistryValue<uint32_t>(RegistryRoot::CurrentUser, kPluginRegistryKey,
-                                     RegistryView::Bits64, u"USD_Backup") == 1u;
+  return ReadRegistryValue<uint32_t>(RegistryRoot::kCurrentUser, kPluginRegistryKey,
+                                     RegistryView::kBits64, u"USD_Backup") == 1u;
 }
 
 }  // namespace vyr

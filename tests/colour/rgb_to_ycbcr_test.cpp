@@ -15,8 +15,8 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using Words = std::vector<uint16_t>;
 
-constexpr auto k709 = ImageMatrix::Bt709;
-constexpr auto k2020 = ImageMatrix::Bt2020;
+constexpr auto k709 = ImageMatrix::kBt709;
+constexpr auto k2020 = ImageMatrix::kBt2020;
 constexpr bool kFull = true, kVideo = false;
 
 template <typename Sample>
@@ -103,7 +103,7 @@ TEST(RgbToYCbCr, RefusesWhatItCannotConvert) {
        std::vector<RGBtoYCbCrSettings>{{0, 2},
                                        {2, 0},
                                        {1ull << 62, 4},
-                                       {2, 2, ImageMatrix::None},
+                                       {2, 2, ImageMatrix::kNone},
                                        {2, 2, k709, kVideo, kFull}}) {
     EXPECT_EQ(CreateNV12Converter(settings), nullptr);
     EXPECT_EQ(CreateYCbCr444Converter(settings), nullptr);

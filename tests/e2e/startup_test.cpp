@@ -71,10 +71,10 @@ TEST(Texts, NameTheParametersInTheUsersLanguageOrAllInEnglish) {
     std::u16string language;
     std::u16string_view lensMask;
     platform::CodePage codePage;
-  } cases[] = {{u"es", u"Máscara de objetivo", Ansi},
-               {u"fr", u"Masque d'objectif", Oem},
-               {u"ja", u"レンズマスク", Oem},
-               {u"tr", u"Lens Mask", Oem}};
+  } cases[] = {{u"es", u"Máscara de objetivo", kAnsi},
+               {u"fr", u"Masque d'objectif", kOem},
+               {u"ja", u"レンズマスク", kOem},
+               {u"tr", u"Lens Mask", kOem}};
   for (const auto& test : cases) {
     InFreshProcess([&test] {
       const ScopedRegistryValue language(kPluginRegistryKey, u"lang", test.language);

@@ -80,7 +80,7 @@ TEST(Versions, AFileWithoutTheResourceHasNone) {
 TEST(HostEnvironment, KnowsTheProgramAndItsProcessors) {
   EXPECT_TRUE(platform::FileName(GetHostExePath()).starts_with(u"foundation_test"));
   uint32_t count = 0;
-  EXPECT_EQ(GetLogicalProcessorCount(count), platform::ProcessorCountResult::Ok);
+  EXPECT_EQ(GetLogicalProcessorCount(count), platform::ProcessorCountResult::kOk);
   EXPECT_GE(count, std::thread::hardware_concurrency());
 }
 

@@ -34,7 +34,7 @@ TEST(Allocator, LaysImagesOutByTheirLayoutCode) {
   }
 
   const Image deep(allocator.CreateImageRGB48Simple(0, 100, 50, 0));
-  EXPECT_EQ(deep->kind, ImageKind::Rgb48);
+  EXPECT_EQ(deep->kind, ImageKind::kRgb48);
   EXPECT_EQ(deep->GetSize(), 30000u);
 }
 

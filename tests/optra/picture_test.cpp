@@ -30,7 +30,8 @@ Bytes RenderRgb(KroOptraIF& engine, const Bytes& source) {
 TEST(Picture, AgreesWithFfmpegsV360Filter) {
   OPTRA_T record = IdealRecord(LensType::kDualWide, {2 * kEye, kEye});
   record.img_c_diameter = (kEye - 1) * kTestPitch;  // From the first pixel's centre to the last's.
-  const Bytes ours = RenderRgb(*MakeEngine(ClipWith(LensType::kDualWide, record)), ReadFixture("waves.rgb"));
+  const Bytes ours =
+      RenderRgb(*MakeEngine(ClipWith(LensType::kDualWide, record)), ReadFixture("waves.rgb"));
   const Bytes theirs = ReadFixture("waves_v360.rgb");
   ASSERT_EQ(ours.size(), theirs.size());
 
@@ -52,7 +53,8 @@ Bytes SourceWithMarks(Bearing bearing) {
   const clip_maker::Vec3 direction = clip_maker::DirectionOf(bearing);
   const double radius = clip_maker::Degrees(std::acos(-direction.z)) / kTestFovDegrees * kEye;
   const double azimuth = std::atan2(direction.y, direction.x);
-  const Vec2 centre = {kEye / 2 + radius * std::cos(azimuth), kEye / 2 - radius * std::sin(azimuth)};
+  const Vec2 centre = {kEye / 2 + radius * std::cos(azimuth),
+                       kEye / 2 - radius * std::sin(azimuth)};
   Bytes source(2 * kEye * kEye * 3);
   for (int y = 0; y < kEye; ++y) {
     for (int x = 0; x < kEye; ++x) {
@@ -138,8 +140,9 @@ TEST(Picture, AClipsCalibrationLeadsBackToWhereTheCameraSawThings) {
     KroOptraImpl engine(FixturePath(name), 2, 2);
     EXPECT_EQ(engine.GetCalibrationSource(), calibrationSource);
     EXPECT_EQ(engine.GetLensClass(), eyes == 2 ? std::optional(1) : std::nullopt);
-    ASSERT_TRUE(eyes == 2 ? engine.SetOutputMode(EOutputMode::kDualEquirect, 18, 9, 0, ELayout::kSideBySide)
-                          : engine.SetOutputMode(EOutputMode::kSingleEquirect, 9, 9, 0, ELayout::kSingle));
+    ASSERT_TRUE(
+        eyes == 2 ? engine.SetOutputMode(EOutputMode::kDualEquirect, 18, 9, 0, ELayout::kSideBySide)
+                  : engine.SetOutputMode(EOutputMode::kSingleEquirect, 9, 9, 0, ELayout::kSingle));
     ASSERT_TRUE(engine.PrepareTransform());
 
     // Each pixel spans 20 degrees.

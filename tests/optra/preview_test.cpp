@@ -18,8 +18,16 @@ struct Preview {
       : pixelBytes(MinimumRowBytes(format, 1)),
         source(NoiseBytes(pixelBytes * from.width * from.height)),
         destination((pixelBytes * to.width + kPadding) * to.height, kUnwritten),
-        request{format, source.data(), from.width, from.height, pixelBytes * from.width,
-                destination.data(), step, to.width, to.height, pixelBytes * to.width + kPadding} {}
+        request{format,
+                source.data(),
+                from.width,
+                from.height,
+                pixelBytes * from.width,
+                destination.data(),
+                step,
+                to.width,
+                to.height,
+                pixelBytes * to.width + kPadding} {}
 
   Bytes SourcePixel(int column, int row) const {
     if (column == kBlack || row == kBlack) {
@@ -53,13 +61,15 @@ void ExpectPreviews(LensType lens, std::initializer_list<PreviewCase> cases) {
   const auto engine = MakeEngine(IdealClip(lens));
   for (const PreviewCase& c : cases) {
     for (const EPixelFormat format : c.formats) {
-      SCOPED_TRACE(testing::Message() << "case " << &c - cases.begin() << ", format " << int(format));
+      SCOPED_TRACE(testing::Message()
+                   << "case " << &c - cases.begin() << ", format " << int(format));
       const int width = c.columns.size(), height = c.rows.size();
       Preview preview(format, c.source, c.step, {width, height});
       ASSERT_TRUE(engine->SwapLeftRight(preview.request));
       for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-          ASSERT_EQ(preview.Pixel(x, y), preview.SourcePixel(c.columns[x], c.rows[y])) << x << ", " << y;
+          ASSERT_EQ(preview.Pixel(x, y), preview.SourcePixel(c.columns[x], c.rows[y]))
+              << x << ", " << y;
         }
       }
       EXPECT_EQ(preview.destination.back() == kUnwritten, lens == LensType::kSingle);
@@ -68,26 +78,29 @@ void ExpectPreviews(LensType lens, std::initializer_list<PreviewCase> cases) {
 }
 
 TEST(Preview, ExchangesTheEyesOfADualLens) {
-  ExpectPreviews(LensType::kDualWide, {
-      {{kRgb24, kYuy2, kV216}, {8, 7}, 1, {4, 5, 6, 7, 0, 1, 2, 3}, {1, 2, 3, 4}},
-      {{kRgb24}, {20, 10}, 4, {10, 14, kBlack, 0, 4}, {0, 4}},
-      {{kYuy2, kV216}, {40, 20}, 4, {20, 21, 28, 29, kBlack, kBlack, 0, 1, 8, 9}, {0, 4, 8}},
-      // Column 5 carries Cr, so it cannot start a pair.
-      {{kYuy2, kV216}, {10, 5}, 1, {6, 7, 8, 9, kBlack, kBlack, 0, 1, 2, 3}, {0}},
-      // Beyond the source: lower than half its width, and sampled too coarsely.
-      {{kRgb24, kYuy2, kV216}, {8, 2}, 1, {4, 5, 6, 7, 0, 1, 2, 3}, {kBlack, 0, 1, kBlack}},
-      {{kRgb24}, {8, 4}, 3, {4, 7, kBlack, 0, 3, 6}, {0, 3, kBlack}},
-  });
+  ExpectPreviews(
+      LensType::kDualWide,
+      {
+          {{kRgb24, kYuy2, kV216}, {8, 7}, 1, {4, 5, 6, 7, 0, 1, 2, 3}, {1, 2, 3, 4}},
+          {{kRgb24}, {20, 10}, 4, {10, 14, kBlack, 0, 4}, {0, 4}},
+          {{kYuy2, kV216}, {40, 20}, 4, {20, 21, 28, 29, kBlack, kBlack, 0, 1, 8, 9}, {0, 4, 8}},
+          // Column 5 carries Cr, so it cannot start a pair.
+          {{kYuy2, kV216}, {10, 5}, 1, {6, 7, 8, 9, kBlack, kBlack, 0, 1, 2, 3}, {0}},
+          // Beyond the source: lower than half its width, and sampled too coarsely.
+          {{kRgb24, kYuy2, kV216}, {8, 2}, 1, {4, 5, 6, 7, 0, 1, 2, 3}, {kBlack, 0, 1, kBlack}},
+          {{kRgb24}, {8, 4}, 3, {4, 7, kBlack, 0, 3, 6}, {0, 3, kBlack}},
+      });
 }
 
 TEST(Preview, CutsTheSquareOutOfASingleLens) {
-  ExpectPreviews(LensType::kSingle, {
-      {{kRgb24}, {16, 9}, 2, {3, 5, 7, 9}, {0, 2, 4, 6}},
-      {{kYuy2, kV216}, {16, 9}, 2, {2, 3, 6, 7}, {0, 2, 4, 6}},
-      // Recorded upright.
-      {{kRgb24}, {2, 5}, 1, {kBlack, kBlack, 0, 1}, {0, 1, 2, 3}},
-      {{kYuy2, kV216}, {2, 4}, 1, {kBlack, kBlack, 0, 1}, {0, 1, 2, 3}},
-  });
+  ExpectPreviews(LensType::kSingle,
+                 {
+                     {{kRgb24}, {16, 9}, 2, {3, 5, 7, 9}, {0, 2, 4, 6}},
+                     {{kYuy2, kV216}, {16, 9}, 2, {2, 3, 6, 7}, {0, 2, 4, 6}},
+                     // Recorded upright.
+                     {{kRgb24}, {2, 5}, 1, {kBlack, kBlack, 0, 1}, {0, 1, 2, 3}},
+                     {{kYuy2, kV216}, {2, 4}, 1, {kBlack, kBlack, 0, 1}, {0, 1, 2, 3}},
+                 });
 }
 
 TEST(Preview, RefusesWithoutWriting) {

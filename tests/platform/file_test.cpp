@@ -37,11 +37,11 @@ TEST(File, ReadsRangesOfAFileWithAnyName) {
 TEST(File, OpensOnlyFilesThatExistAndKeepsTheirContents) {
   const test::ScratchFolder folder;
   EXPECT_FALSE(File::Open(folder.Path()));
-  EXPECT_FALSE(File::Open(folder.PathOf(u"missing"), File::Access::Write));
+  EXPECT_FALSE(File::Open(folder.PathOf(u"missing"), File::Access::kWrite));
   EXPECT_FALSE(WriteWholeFile(JoinPath(folder.Path(), u"missing", u"file"), "x"));
 
   const std::u16string path = folder.Write(u"kept", "footage");
-  EXPECT_TRUE(File::Open(path, File::Access::Write));
+  EXPECT_TRUE(File::Open(path, File::Access::kWrite));
   EXPECT_EQ(ReadWholeFile(path)->size(), 7u);
 }
 

@@ -17,7 +17,7 @@ TEST(Registry, KeepsNumbersAndTextsWhateverTheCaseOfTheirNames) {
   test::ScopedRegistryValue text(kKey, u"Text", u"a longer text");
   text.Set(u"日本=語");
 
-  const auto key = RegistryKey::Open(CurrentUser, u"Software\\vyrplatformtest");
+  const auto key = RegistryKey::Open(kCurrentUser, u"Software\\vyrplatformtest");
   ASSERT_TRUE(key);
   EXPECT_EQ(key->Read(u"NUMBER"), RegistryValue(0xFFFFFFFFu));
   EXPECT_EQ(key->Read(u"Text"), RegistryValue(u"日本=語"));
@@ -25,14 +25,14 @@ TEST(Registry, KeepsNumbersAndTextsWhateverTheCaseOfTheirNames) {
 
   text.Set(std::nullopt);
   EXPECT_FALSE(key->Read(u"Text"));
-  EXPECT_FALSE(RegistryKey::Open(CurrentUser, u"SOFTWARE\\VyrPlatform"));
+  EXPECT_FALSE(RegistryKey::Open(kCurrentUser, u"SOFTWARE\\VyrPlatform"));
 }
 
 TEST(Registry, TheMachineHasTwoViews) {
-  const test::ScopedRegistryValue narrow(kKey, u"View", 32u, LocalMachine, Bits32);
-  const test::ScopedRegistryValue wide(kKey, u"View", 64u, LocalMachine, Bits64);
-  EXPECT_EQ(RegistryKey::Open(LocalMachine, kKey, Bits32)->Read(u"View"), RegistryValue(32u));
-  EXPECT_EQ(RegistryKey::Open(LocalMachine, kKey, Bits64)->Read(u"View"), RegistryValue(64u));
+  const test::ScopedRegistryValue narrow(kKey, u"View", 32u, kLocalMachine, kBits32);
+  const test::ScopedRegistryValue wide(kKey, u"View", 64u, kLocalMachine, kBits64);
+  EXPECT_EQ(RegistryKey::Open(kLocalMachine, kKey, kBits32)->Read(u"View"), RegistryValue(32u));
+  EXPECT_EQ(RegistryKey::Open(kLocalMachine, kKey, kBits64)->Read(u"View"), RegistryValue(64u));
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ TEST(Text, ConvertsBothWaysAndReplacesWhatIsMalformed) {
 }
 
 TEST(Text, ACodePageNeverSubstitutes) {
-  EXPECT_EQ(ToCodePage(u"Pan", CodePage::Oem), "Pan");
-  const auto narrow = ToCodePage(u"海", CodePage::Ansi);
+  EXPECT_EQ(ToCodePage(u"Pan", CodePage::kOem), "Pan");
+  const auto narrow = ToCodePage(u"海", CodePage::kAnsi);
   EXPECT_TRUE(!narrow || narrow->size() > 1);
 }
 
@@ -36,7 +36,7 @@ TEST(Sha256, MatchesThePublishedDigest) {
 TEST(System, ReportsFreeMemoryInBytes) { EXPECT_GT(AvailablePageFileBytes(), uint64_t{128} << 20); }
 
 TEST(System, AMessageBoxDoesNotWaitWithoutADisplay) {
-  EXPECT_NE(ShowMessageBox(u"Test", u"Go on?", MessageButtons::YesNo), MessageAnswer::Yes);
+  EXPECT_NE(ShowMessageBox(u"Test", u"Go on?", MessageButtons::kYesNo), MessageAnswer::kYes);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ class ScopedRegistryValue {
  public:
   ScopedRegistryValue(std::u16string_view key, std::u16string_view name,
                       const std::optional<platform::RegistryValue>& value,
-                      platform::RegistryRoot root = platform::RegistryRoot::CurrentUser,
-                      platform::RegistryView view = platform::RegistryView::Bits64);
+                      platform::RegistryRoot root = platform::RegistryRoot::kCurrentUser,
+                      platform::RegistryView view = platform::RegistryView::kBits64);
   ScopedRegistryValue(const ScopedRegistryValue&) = delete;
   ScopedRegistryValue& operator=(const ScopedRegistryValue&) = delete;
   ~ScopedRegistryValue() { Set(m_before); }

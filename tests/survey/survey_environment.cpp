@@ -13,15 +13,15 @@ using platform::RegistryView;
 ScopedRegistryValue WithoutMachineValue(const std::u16string& key, std::u16string_view name,
                                         RegistryView view) {
   return {u"SOFTWARE\\Orvel_Inc_LX\\" + key, name, std::nullopt,
-          platform::RegistryRoot::LocalMachine, view};
+          platform::RegistryRoot::kLocalMachine, view};
 }
 
 }  // namespace
 
 SurveyRegistry::SurveyRegistry()
-    : country32(WithoutMachineValue(u"QN Shared", u"CountryForSDX", RegistryView::Bits32)),
-      country64(WithoutMachineValue(u"QN Shared", u"CountryForSDX", RegistryView::Bits64)),
-      programPath(WithoutMachineValue(u"Sondrix Shared", u"ExePath", RegistryView::Bits32)),
+    : country32(WithoutMachineValue(u"QN Shared", u"CountryForSDX", RegistryView::kBits32)),
+      country64(WithoutMachineValue(u"QN Shared", u"CountryForSDX", RegistryView::kBits64)),
+      programPath(WithoutMachineValue(u"Sondrix Shared", u"ExePath", RegistryView::kBits32)),
       backup(kPluginRegistryKey, u"USD_Backup", std::nullopt) {}
 
 void SurveyRegistry::Register(const RecordingProgram& program) {

@@ -12,8 +12,8 @@ namespace {
 using platform::File;
 
 File::Access ToFileAccess(HostFileAccess access) {
-  if (access == HostFileAccess::kRead) return File::Access::Read;
-  return access == HostFileAccess::kWrite ? File::Access::Write : File::Access::None;
+  if (access == HostFileAccess::kRead) return File::Access::kRead;
+  return access == HostFileAccess::kWrite ? File::Access::kWrite : File::Access::kNone;
 }
 
 bool OpenClipForImporter(const std::u16string& path, ImporterPrivateData& data) try {
@@ -46,7 +46,7 @@ ImporterResult ImporterOpenFile(const HostMemoryFunctions& memory, FileOpenRecor
   const char16_t* path = record.path;
   if (!data || !path) return kImporterCannotOpen;
 
-  auto file = File::Open(path, ToFileAccess(record.access), File::Sharing::Read);
+  auto file = File::Open(path, ToFileAccess(record.access), File::Sharing::kRead);
   if (!file || !OpenClipForImporter(path, *data)) return kImporterCannotOpen;
 
   const bool isMovie = data->description.kind == ClipKind::kMovie;

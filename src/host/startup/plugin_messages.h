@@ -18,6 +18,6 @@ enum class PluginMessage : uint32_t {
 // Shows a text of the resource library and waits for the user, from any thread. Answers the pressed
 // button, or none when nothing was shown.
 std::optional<platform::MessageAnswer> ShowPluginMessage(
-    PluginMessage message, platform::MessageButtons buttons = platform::MessageButtons::Ok);
+    PluginMessage message, platform::MessageButtons buttons = platform::MessageButtons::kOk);
 
 }  // namespace vyr

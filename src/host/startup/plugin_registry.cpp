@@ -24,7 +24,8 @@ bool IsWebAddress(std::u16string_view address) {
 }  // namespace
 
 bool WriteRegistryValue(std::u16string_view name, const platform::RegistryValue& value) {
-  auto key = platform::RegistryKey::Create(platform::RegistryRoot::CurrentUser, kPluginRegistryKey);
+  auto key =
+      platform::RegistryKey::Create(platform::RegistryRoot::kCurrentUser, kPluginRegistryKey);
   return key && key->Write(name, value);
 }
 

@@ -14,8 +14,8 @@ namespace vyr {
 // asked.
 template <class Value>
 std::optional<Value> ReadPluginSetting(std::u16string_view name) {
-  return ReadRegistryValue<Value>(platform::RegistryRoot::CurrentUser, kPluginRegistryKey,
-                                  platform::RegistryView::Bits64, name);
+  return ReadRegistryValue<Value>(platform::RegistryRoot::kCurrentUser, kPluginRegistryKey,
+                                  platform::RegistryView::kBits64, name);
 }
 
 // Makes the plug-in's key when it is missing.

@@ -14,7 +14,7 @@ constexpr size_t kLongestParameterName = 255;  // bytes
 
 std::mutex resourceMutex;
 std::optional<platform::Library> library;
-platform::CodePage nameCodePage = platform::CodePage::Oem;
+platform::CodePage nameCodePage = platform::CodePage::kOem;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void LoadResourceLibrary() {
   if (library) return;
   const std::u16string language = DetectUILanguage();
   library = platform::Library::Load(LibraryPath(u"Rsc", u"VyrVRPluginRsc_" + language + u".dll"));
-  nameCodePage = language == u"es" ? platform::CodePage::Ansi : platform::CodePage::Oem;
+  nameCodePage = language == u"es" ? platform::CodePage::kAnsi : platform::CodePage::kOem;
 }
 
 void WaitForResourceUsers() { const std::lock_guard lock(resourceMutex); }

@@ -39,9 +39,9 @@ bool IsLanguageCode(std::u16string_view text) {
 std::optional<std::u16string> ReadEditorLanguage(std::u16string_view editorPath) {
   const std::u16string version = GetVersionString(editorPath, /*shortForm=*/true);
   const std::u16string major = version.substr(0, version.find(u'.'));
-  return ReadRegistryValue<std::u16string>(platform::RegistryRoot::CurrentUser,
+  return ReadRegistryValue<std::u16string>(platform::RegistryRoot::kCurrentUser,
                                            u"Software\\Adobe\\Premiere Pro\\" + major + u".0",
-                                           platform::RegistryView::Bits64, u"Language");
+                                           platform::RegistryView::kBits64, u"Language");
 }
 
 std::u16string FollowEditorLanguage(std::u16string_view editorPath) {

@@ -18,13 +18,13 @@ constexpr const void* kNoMap = nullptr;
 // kNone when the two do not go together.
 EPixelFormat IntermediateFormat(const KroImageObject& source, const KroImageObject& destination) {
   // The CPU's allocator leaves the sub-format at 0 also for RGB48, so 8 bits go by the kind too.
-  if (destination.subFormat == ImageSubFormat::Nv12 && source.kind == ImageKind::Rgb24 &&
-      source.subFormat == ImageSubFormat::Rgb8) {
+  if (destination.subFormat == ImageSubFormat::kNv12 && source.kind == ImageKind::kRgb24 &&
+      source.subFormat == ImageSubFormat::kRgb8) {
     return EPixelFormat::kRgb24;
   }
-  const bool isRgb = source.kind == ImageKind::Rgb24 || source.kind == ImageKind::Rgb48;
-  if (destination.subFormat == ImageSubFormat::Planar444 && isRgb &&
-      source.subFormat == ImageSubFormat::Rgb16) {
+  const bool isRgb = source.kind == ImageKind::kRgb24 || source.kind == ImageKind::kRgb48;
+  if (destination.subFormat == ImageSubFormat::kPlanar444 && isRgb &&
+      source.subFormat == ImageSubFormat::kRgb16) {
     return EPixelFormat::kRgb48;
   }
   return EPixelFormat::kNone;
@@ -130,7 +130,7 @@ bool KroOptraImpl_CUDA::TransformImageObjectGpu(const void* source, KroImageObje
   };
   // The CPU cannot write into the GPU's memory, where a YCbCr object lies.
   return TryOnGpu(onGpu) ||
-         (destination.kind != ImageKind::YCbCr &&
+         (destination.kind != ImageKind::kYCbCr &&
           KroOptraImpl::TransformImageObjectAlloc(source, destination, frameTag));
 }
 
@@ -157,7 +157,7 @@ bool KroOptraImpl_CUDA::TransformYCbCrObject(const KroImageObject& source,
 
 bool KroOptraImpl_CUDA::TransformYCbCrObjectOnCpu(const KroImageObject& source,
                                                   KroImageObject& destination, int64_t frameTag) {
-  if (destination.kind != ImageKind::YCbCr) {
+  if (destination.kind != ImageKind::kYCbCr) {
     return KroOptraImpl::TransformImageObjectPair(source, destination, frameTag);
   }
   const EPixelFormat format = IntermediateFormat(source, destination);

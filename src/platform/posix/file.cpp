@@ -35,8 +35,8 @@ std::filesystem::path ToNativePath(std::u16string_view path) { return ToUtf8(pat
 std::u16string FromNativePath(const std::filesystem::path& path) { return ToUtf16(path.native()); }
 
 std::optional<File> File::Open(std::u16string_view path, Access access, Sharing) {
-  if (access == Access::None) return OpenRegularFile(path, O_PATH);
-  return OpenRegularFile(path, access == Access::Read ? O_RDONLY : O_WRONLY);
+  if (access == Access::kNone) return OpenRegularFile(path, O_PATH);
+  return OpenRegularFile(path, access == Access::kRead ? O_RDONLY : O_WRONLY);
 }
 
 std::optional<File> File::Create(std::u16string_view path) {

@@ -12,7 +12,7 @@ MessageAnswer ShowMessageBox(std::u16string_view title, std::u16string_view text
   std::string line = ToUtf8(title) + ": " + ToUtf8(text);
   std::ranges::replace(line, '\n', ' ');
   std::fprintf(stderr, "%s\n", line.c_str());
-  return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
+  return buttons == MessageButtons::kOk ? MessageAnswer::kOk : MessageAnswer::kNo;
 }
 
 }  // namespace vyr::platform

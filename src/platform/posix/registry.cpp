@@ -17,8 +17,8 @@ namespace {
 // As on Windows, only the machine's keys differ between the two views.
 std::u16string FullPath(RegistryRoot root, std::u16string_view path, RegistryView view) {
   std::u16string full = u"HKEY_CURRENT_USER\\";
-  if (root == RegistryRoot::LocalMachine) {
-    full = view == RegistryView::Bits32 ? u"HKEY_LOCAL_MACHINE_32\\" : u"HKEY_LOCAL_MACHINE\\";
+  if (root == RegistryRoot::kLocalMachine) {
+    full = view == RegistryView::kBits32 ? u"HKEY_LOCAL_MACHINE_32\\" : u"HKEY_LOCAL_MACHINE\\";
   }
   return full += path;
 }

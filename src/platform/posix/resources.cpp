@@ -96,7 +96,7 @@ Bytes ReadResource(std::u16string_view path, uint16_t type, uint32_t name) {
 VersionResource ReadVersionResource(std::u16string_view path) {
   const Bytes resource = ReadResource(path, kVersionType, 1);
   if (resource.empty()) {
-    return {.failure = VersionResource::Failure::NoResource, .systemError = ENODATA};
+    return {.failure = VersionResource::Failure::kNoResource, .systemError = ENODATA};
   }
   const auto header = ReadRecord<VersionHeader>(resource, 0);
   return {.fixedPart = ReadRange(resource, sizeof header, header.fixedPartLength)};

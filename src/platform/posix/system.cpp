@@ -48,9 +48,9 @@ std::optional<std::u16string> NewGuidText() {
 
 ProcessorCountResult CountLogicalProcessors(uint32_t& count) {
   const long online = sysconf(_SC_NPROCESSORS_ONLN);
-  if (online < 1) return ProcessorCountResult::Failed;
+  if (online < 1) return ProcessorCountResult::kFailed;
   count = online;
-  return ProcessorCountResult::Ok;
+  return ProcessorCountResult::kOk;
 }
 
 }  // namespace vyr::platform

@@ -50,10 +50,10 @@ std::filesystem::path ToNativePath(std::u16string_view path) { return ToWide(pat
 std::u16string FromNativePath(const std::filesystem::path& path) { return FromWide(path.native()); }
 
 std::optional<File> File::Open(std::u16string_view path, Access access, Sharing sharing) {
-  const DWORD rights = access == Access::Read    ? GENERIC_READ
-                       : access == Access::Write ? GENERIC_WRITE
-                                                 : 0;
-  const DWORD shared = FILE_SHARE_READ | (sharing == Sharing::ReadAndWrite ? FILE_SHARE_WRITE : 0);
+  const DWORD rights = access == Access::kRead    ? GENERIC_READ
+                       : access == Access::kWrite ? GENERIC_WRITE
+                                                  : 0;
+  const DWORD shared = FILE_SHARE_READ | (sharing == Sharing::kReadAndWrite ? FILE_SHARE_WRITE : 0);
   return OpenRegularFile(path, rights, shared, OPEN_EXISTING);
 }
 
@@ -122,12 +122,12 @@ bool MoveFileTo(std::u16string_view from, std::u16string_view to) {
 }
 
 std::optional<std::string> ToNarrowPath(std::u16string_view path) {
-  if (auto narrow = ToCodePage(path, CodePage::Ansi)) return narrow;
+  if (auto narrow = ToCodePage(path, CodePage::kAnsi)) return narrow;
   // The 8.3 name, where the drive keeps them, spells a user's folder in any script.
   const auto shortPath = QueryPath([&](wchar_t* buffer, DWORD size) {
     return GetShortPathNameW(ToWide(path).c_str(), buffer, size);
   });
-  return shortPath ? ToCodePage(*shortPath, CodePage::Ansi) : std::nullopt;
+  return shortPath ? ToCodePage(*shortPath, CodePage::kAnsi) : std::nullopt;
 }
 
 std::optional<std::u16string> TempFolder() {

@@ -8,16 +8,16 @@ namespace vyr::platform {
 
 MessageAnswer ShowMessageBox(std::u16string_view title, std::u16string_view text,
                              MessageButtons buttons) {
-  const UINT style = (buttons == MessageButtons::Ok ? MB_OK : MB_YESNO) | MB_SYSTEMMODAL;
+  const UINT style = (buttons == MessageButtons::kOk ? MB_OK : MB_YESNO) | MB_SYSTEMMODAL;
   switch (MessageBoxW(nullptr, ToWide(text).c_str(), ToWide(title).c_str(), style)) {
     case IDOK:
-      return MessageAnswer::Ok;
+      return MessageAnswer::kOk;
     case IDYES:
-      return MessageAnswer::Yes;
+      return MessageAnswer::kYes;
     case IDNO:
-      return MessageAnswer::No;
+      return MessageAnswer::kNo;
     default:
-      return MessageAnswer::None;
+      return MessageAnswer::kNone;
   }
 }
 

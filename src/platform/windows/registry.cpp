@@ -21,11 +21,11 @@ namespace {
 constexpr DWORD kLongestName = 16383;
 
 HKEY RootKey(RegistryRoot root) {
-  return root == RegistryRoot::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+  return root == RegistryRoot::kLocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
 }
 
 REGSAM ViewFlag(RegistryView view) {
-  return view == RegistryView::Bits32 ? KEY_WOW64_32KEY : KEY_WOW64_64KEY;
+  return view == RegistryView::kBits32 ? KEY_WOW64_32KEY : KEY_WOW64_64KEY;
 }
 
 // The registry's calls answer their error instead of leaving it for LastError.

@@ -12,10 +12,10 @@ VersionResource ReadVersionResource(std::u16string_view path) {
   DWORD unused = 0;
   std::vector<uint8_t> resource(
       GetFileVersionInfoSizeExW(FILE_VER_GET_NEUTRAL, widePath.c_str(), &unused));
-  if (resource.empty()) return {.failure = NoResource, .systemError = GetLastError()};
+  if (resource.empty()) return {.failure = kNoResource, .systemError = GetLastError()};
   if (!GetFileVersionInfoExW(FILE_VER_GET_NEUTRAL, widePath.c_str(), 0, resource.size(),
                              resource.data())) {
-    return {.failure = Unreadable, .systemError = GetLastError()};
+    return {.failure = kUnreadable, .systemError = GetLastError()};
   }
 
   void* found = nullptr;

@@ -32,7 +32,7 @@ std::optional<int64_t> ReadPerformanceCounter() {
 void WriteDebugOutput(const char* text) { OutputDebugStringA(text); }
 
 std::optional<std::string> ToCodePage(std::u16string_view text, CodePage codePage) {
-  const UINT page = codePage == CodePage::Ansi ? GetACP() : GetOEMCP();
+  const UINT page = codePage == CodePage::kAnsi ? GetACP() : GetOEMCP();
   // The call below refuses its own flag on a system that is set to UTF-8.
   if (page == CP_UTF8 || text.empty()) return ToUtf8(text);
 
@@ -71,19 +71,19 @@ ProcessorCountResult CountLogicalProcessors(uint32_t& count) try {
   const auto query =
       reinterpret_cast<decltype(&GetLogicalProcessorInformation)>(reinterpret_cast<void*>(
           GetProcAddress(GetModuleHandleW(L"kernel32"), "GetLogicalProcessorInformation")));
-  if (!query) return ProcessorCountResult::NoSuchFunction;
+  if (!query) return ProcessorCountResult::kNoSuchFunction;
 
   std::vector<SYSTEM_LOGICAL_PROCESSOR_INFORMATION> records;
   for (DWORD size = 0; !query(records.data(), &size); records.resize(size / sizeof records[0])) {
-    if (GetLastError() != ERROR_INSUFFICIENT_BUFFER) return ProcessorCountResult::Failed;
+    if (GetLastError() != ERROR_INSUFFICIENT_BUFFER) return ProcessorCountResult::kFailed;
   }
   count = 0;
   for (const auto& record : records) {
     if (record.Relationship == RelationProcessorCore) count += std::popcount(record.ProcessorMask);
   }
-  return ProcessorCountResult::Ok;
+  return ProcessorCountResult::kOk;
 } catch (const std::bad_alloc&) {
-  return ProcessorCountResult::OutOfMemory;
+  return ProcessorCountResult::kOutOfMemory;
 }
 
 }  // namespace vyr::platform

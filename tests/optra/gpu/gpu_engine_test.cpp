@@ -249,7 +249,7 @@ TEST_F(GpuEngine, TheCpuStandsInForYCbCrObjectsOfChangingSizeAndEncoding) {
         engine.SetGpuYCbCrFormat(format, format == kRgb24 ? kGpuYCbCr8 : kGpuYCbCr16B, 1, false));
     const Image source = SourceImage(engine, format);
     for (const RGBtoYCbCrSettings& settings :
-         {RGBtoYCbCrSettings{128, 64}, {64, 32}, {64, 32, ImageMatrix::Bt2020, true, true}}) {
+         {RGBtoYCbCrSettings{128, 64}, {64, 32}, {64, 32, ImageMatrix::kBt2020, true, true}}) {
       ASSERT_TRUE(Prepare(engine, settings.width));
       const Image frame = YCbCrImage(engine, format, settings);
       ASSERT_TRUE(engine.TransformImageObjectPair(*source, *frame, 0));
@@ -274,11 +274,11 @@ TEST_F(GpuEngine, TheCpuStandsInForYCbCrObjectsOfChangingSizeAndEncoding) {
 
 TEST_F(GpuEngine, TheCpuRefusesYCbCrObjectsThatItCannotFill) {
   const std::function<void(KroImageObject&, KroImageObject&)> faults[] = {
-      [](auto& source, auto&) { source.subFormat = ImageSubFormat::Rgb16; },
-      [](auto& source, auto&) { source.kind = ImageKind::Rgb48; },
+      [](auto& source, auto&) { source.subFormat = ImageSubFormat::kRgb16; },
+      [](auto& source, auto&) { source.kind = ImageKind::kRgb48; },
       [](auto& source, auto& frame) { std::swap(source.fullRange, frame.fullRange); },
-      [](auto&, auto& frame) { frame.subFormat = ImageSubFormat::Planar444; },
-      [](auto&, auto& frame) { frame.matrix = ImageMatrix::None; },
+      [](auto&, auto& frame) { frame.subFormat = ImageSubFormat::kPlanar444; },
+      [](auto&, auto& frame) { frame.matrix = ImageMatrix::kNone; },
       [](auto&, auto& frame) { --frame.size; },
       [](auto&, auto& frame) { ++frame.width; },
       [](auto&, auto& frame) { frame.height -= 2; },

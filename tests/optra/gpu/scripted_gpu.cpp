@@ -21,21 +21,21 @@ class Allocator final : public KroMemoryAllocator {
   KroMemoryObject* CreateMemoryObject(int, uint64_t) override { return nullptr; }
   KroImageObject* CreateImageRGB24(int, uint64_t width, uint64_t height, uint64_t,
                                    int32_t layout) override {
-    return Create(ImageKind::Rgb24, ImageSubFormat::Rgb8, width, height, 3, 1, layout);
+    return Create(ImageKind::kRgb24, ImageSubFormat::kRgb8, width, height, 3, 1, layout);
   }
   KroImageObject* CreateImageRGB48(int, uint64_t width, uint64_t height, uint64_t,
                                    int32_t layout) override {
-    return Create(ImageKind::Rgb48, ImageSubFormat::Rgb16, width, height, 6, 1, layout);
+    return Create(ImageKind::kRgb48, ImageSubFormat::kRgb16, width, height, 6, 1, layout);
   }
   KroImageObject* CreateImageYCbCr(int, uint64_t width, uint64_t height, uint64_t, int32_t layout,
                                    ImageMatrix matrix, bool fullRange) override {
-    return Create(ImageKind::YCbCr, ImageSubFormat::Nv12, width, height, 1, 1.5, layout, matrix,
+    return Create(ImageKind::kYCbCr, ImageSubFormat::kNv12, width, height, 1, 1.5, layout, matrix,
                   fullRange);
   }
   KroImageObject* CreateImageYCbCr2(int, uint64_t width, uint64_t height, uint64_t, int32_t layout,
                                     ImageMatrix matrix, bool fullRange) override {
-    return Create(ImageKind::YCbCr, ImageSubFormat::Planar444, width, height, 2, 3, layout, matrix,
-                  fullRange);
+    return Create(ImageKind::kYCbCr, ImageSubFormat::kPlanar444, width, height, 2, 3, layout,
+                  matrix, fullRange);
   }
   void* Allocate(KroMemoryObject* object, int& error) override {
     error = 0;
@@ -46,7 +46,7 @@ class Allocator final : public KroMemoryAllocator {
  private:
   KroImageObject* Create(ImageKind kind, ImageSubFormat subFormat, uint64_t width, uint64_t height,
                          uint64_t pixelBytes, double planes, int32_t layout,
-                         ImageMatrix matrix = ImageMatrix::None, bool fullRange = true) {
+                         ImageMatrix matrix = ImageMatrix::kNone, bool fullRange = true) {
     auto* image = new KroImageObject;
     image->allocator = this;
     image->kind = kind;
