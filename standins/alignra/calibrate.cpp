@@ -13,7 +13,7 @@ bool IsPicture(const CalibImage& image) {
 bool IsLensPairOf(const CalibImage& image, const OPTRA_T& c) {
   if (c.PIX_input_width != image.width || c.PIX_input_height != image.height) return false;
   const double share = c.img_c_diameter / c.AOV_input_width;
-  const double degrees = c.FOV / 1000;
+  const double degrees = c.FOV / kMillidegreesPerDegree;
   if (!(share > 0.05 && share < 1 && degrees >= 20 && degrees <= 360)) return false;
 
   const LensPair lenses(c);

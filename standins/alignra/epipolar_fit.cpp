@@ -26,9 +26,9 @@ OPTRA_T Adjusted(OPTRA_T calibration, const Unknowns& unknowns) {
     const Unknowns own = unknowns * share;
     calibration.*eye.x0 += own[kOffsetX] * focalLength;
     calibration.*eye.y0 += own[kOffsetY] * focalLength;
-    calibration.*eye.pan += Degrees(own[kPan]) * 1000;
-    calibration.*eye.tilt += Degrees(own[kTilt]) * 1000;
-    calibration.*eye.roll += Degrees(own[kRoll]) * 1000;
+    calibration.*eye.pan += Degrees(own[kPan]) * kMillidegreesPerDegree;
+    calibration.*eye.tilt += Degrees(own[kTilt]) * kMillidegreesPerDegree;
+    calibration.*eye.roll += Degrees(own[kRoll]) * kMillidegreesPerDegree;
     calibration.*eye.magnifyX *= 1 + own[kScale];
     calibration.*eye.magnifyY *= 1 + own[kScale];
   }

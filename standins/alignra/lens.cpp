@@ -17,7 +17,7 @@ const EyeFields kRightEye = {
 };
 
 double FocalLength(const OPTRA_T& calibration) {
-  return calibration.img_c_diameter / Radians(calibration.FOV / 1000);
+  return calibration.img_c_diameter / Radians(calibration.FOV / kMillidegreesPerDegree);
 }
 
 Lens::Lens(const OPTRA_T& c, const EyeFields& eye) {
@@ -28,7 +28,7 @@ Lens::Lens(const OPTRA_T& c, const EyeFields& eye) {
   m_scale =
       Point(c.*eye.magnifyX, -(c.*eye.magnifyY)) * (FocalLength(c) / pitch / kUnitMagnification);
   const auto turn = [&c](double OPTRA_T::*angle, const Direction& axis) {
-    return Eigen::AngleAxisd(Radians(c.*angle / 1000), axis);
+    return Eigen::AngleAxisd(Radians(c.*angle / kMillidegreesPerDegree), axis);
   };
   m_rotation = turn(eye.roll, Direction::UnitZ()) * turn(eye.tilt, Direction::UnitX()) *
                turn(eye.pan, Direction::UnitY());

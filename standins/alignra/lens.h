@@ -17,6 +17,9 @@ using Direction = Eigen::Vector3d;
 constexpr double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
 constexpr double Degrees(double radians) { return radians * 180 / std::numbers::pi; }
 
+// A calibration holds its angles in millidegrees.
+inline constexpr double kMillidegreesPerDegree = 1000;
+
 // The fields of a calibration that belong to one eye.
 struct EyeFields {
   double OPTRA_T::*centreX, OPTRA_T::*centreY, OPTRA_T::*x0, OPTRA_T::*y0;

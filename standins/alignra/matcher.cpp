@@ -107,7 +107,9 @@ class Matcher {
 double UsedHalfAngle(const OPTRA_T& calibration, const Settings& settings) {
   // A patch that reached the circle's rim would match the rim, not the scene.
   constexpr double kClearOfRim = 0.88;
-  return Radians(std::min(settings.fieldOfView, kClearOfRim * calibration.FOV / 1000)) / 2;
+  return Radians(std::min(settings.fieldOfView,
+                          kClearOfRim * calibration.FOV / kMillidegreesPerDegree)) /
+         2;
 }
 
 Matching FindMatches(const CalibImage& image, const OPTRA_T& calibration,
