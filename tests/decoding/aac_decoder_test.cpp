@@ -161,6 +161,12 @@ TEST_F(AacReader, LosesNothingToALaggingTransformAndFlushesOnlyToSeek) {
   EXPECT_EQ(Flushes(), 1);
 }
 
+TEST_F(AacReader, DoesNotTakeADrainedTransformForAPromptOne) {
+  m_rig.transform->lag = 1;
+  EXPECT_TRUE(ReadsRight((m_expected.size() - kUnitBytes) / kFrameBytes, 10));
+  EXPECT_TRUE(ReadsRight(0, 10));
+}
+
 TEST_F(AacReader, StartsAfreshAfterAFailure) {
   m_rig.transform->lag = 100;
   EXPECT_FALSE(ReadsRight(0, 10));

@@ -126,19 +126,29 @@ TEST(AudioReader, RefusesOtherFormatsAndImpossibleRanges) {
   }
 }
 
+struct AacFixture {
+  const char* name;
+  uint32_t channels;
+  int64_t primingUnits;  // that the index leaves out
+};
+constexpr AacFixture kAacFixtures[] = {
+    {"aac_stereo", 2, 1}, {"aac_mono", 1, 1}, {"aac_edited", 2, 2}};
+
 // Through the system's own decoder.
-class Aac : public testing::TestWithParam<std::pair<const char*, uint32_t>> {
+class Aac : public testing::TestWithParam<AacFixture> {
  protected:
   Listener Listen() {
     return {m_movie,
             {.format = kAacFormat, .bitsPerSample = 16, .channels = m_channels, .trackCount = 1}};
   }
 
-  // The index leaves out the first access unit, and our first lacks its overlap with that one.
   static constexpr int64_t kUnit = 1024;
+
+  // Holds from the second access unit on: the first lacks its overlap with the priming.
   void ExpectTheReference(Listener& listener, int64_t start, int64_t count) {
     const Bytes samples = listener.Read(start, count).value();
-    const Bytes expected = Excerpt(m_reference, 2 * m_channels, kUnit + start, count);
+    const Bytes expected =
+        Excerpt(m_reference, 2 * m_channels, GetParam().primingUnits * kUnit + start, count);
     int worst = 0;
     for (size_t i = 0; i < samples.size(); i += 2) {
       const auto at = [i](const Bytes& pcm) {
@@ -150,13 +160,12 @@ class Aac : public testing::TestWithParam<std::pair<const char*, uint32_t>> {
   }
 
   platform::MediaServices m_services;
-  const uint32_t m_channels = GetParam().second;
-  Movie m_movie{GetParam().first};
-  const Bytes m_reference = ReadReference(GetParam().first);
+  const uint32_t m_channels = GetParam().channels;
+  Movie m_movie{GetParam().name};
+  const Bytes m_reference = ReadReference(GetParam().name);
 };
-INSTANTIATE_TEST_SUITE_P(Layouts, Aac,
-                         testing::Values(std::pair{"aac_stereo", 2u}, std::pair{"aac_mono", 1u}),
-                         [](const auto& info) { return std::string(info.param.first); });
+INSTANTIATE_TEST_SUITE_P(Layouts, Aac, testing::ValuesIn(kAacFixtures),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(Aac, IsWithinRoundingOfTheReferenceWhereverAReadStarts) {
   Listener listener = Listen();

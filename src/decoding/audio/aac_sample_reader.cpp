@@ -58,8 +58,11 @@ bool AacSampleReader::Refill() {
     const auto written = m_decoder->Decode(0, {m_accessUnit.data(), *size}, m_decoded);
     if (!written) return false;
     m_unread = {m_decoded.data(), *written};
-    if (*written > 0 && m_nextUnit == m_firstUnit + 1) m_decoderIsPrompt = true;
-    if (*written > 0 || draining) return true;
+    if (draining) return true;
+    if (*written > 0) {
+      m_decoderIsPrompt |= m_nextUnit == m_firstUnit + 1;
+      return true;
+    }
     // The unit was dropped without a word; going on would bring all later sound too early.
     if (m_decoderIsPrompt) return false;
   }
