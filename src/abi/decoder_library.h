@@ -53,10 +53,15 @@ static_assert(offsetof(MCDecoderObject, control) == 40);
 static_assert(offsetof(MCDecoderObject, done) == 56);
 static_assert(offsetof(MCDecoderObject, free) == 64);
 
+// What follows the size is each library's own affair, so only the signature gives it a meaning.
 struct MCPictureInfo {
-  int32_t width;
-  int32_t height;
-  uint8_t reserved[40];
+  static constexpr uint64_t kHasDecodeNumber = 0x7265'626D'756E'4456;
+
+  int32_t width = 0;
+  int32_t height = 0;
+  uint64_t signature = 0;
+  int64_t decodeNumber = 0;  // the picture's place in decoding order, from 0 at the last reset
+  uint8_t reserved[24] = {};
 };
 static_assert(sizeof(MCPictureInfo) == 48);
 

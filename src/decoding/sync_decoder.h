@@ -16,7 +16,7 @@ namespace vyr {
 // The picture that a decoder has just written.
 struct DecodedFrame {
   int64_t index = 0;     // counted in presentation order
-  bool damaged = false;  // the decoder's status flag
+  bool damaged = false;  // the decoder's status flag, or pictures have come out of order
 };
 
 // A decoder bound to the video track of one recording. One caller at a time.

@@ -50,8 +50,14 @@ std::optional<DecodedFrame> CSyncDecoder_MC::DecodeFrame(int64_t index, bool con
       position->nextFrame >= m_feed->EndFrame()) {
     return std::nullopt;
   }
-  m_position = {position->nextFrame + 1, position->damaged || picture->damaged};
-  return DecodedFrame{.index = position->nextFrame, .damaged = picture->damaged};
+  const int64_t frame = position->nextFrame;
+  // A damaged slice header can put a picture in another's place and still decode without an error.
+  const bool misplaced =
+      picture->decodeNumber && m_feed->IsMisplaced(*picture->decodeNumber, frame);
+  m_position = Position{.nextFrame = frame + 1,
+                        .damaged = position->damaged || picture->damaged || misplaced,
+                        .disordered = position->disordered || misplaced};
+  return DecodedFrame{.index = frame, .damaged = picture->damaged || m_position->disordered};
 }
 
 // Takes the position out of m_position, so that any failure from here on leads to a restart.

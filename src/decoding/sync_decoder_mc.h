@@ -20,7 +20,8 @@ class CSyncDecoder_MC final : public CSyncDecoder {
   // Where a running stream stands.
   struct Position {
     int64_t nextFrame = 0;
-    bool damaged = false;  // some picture since the restart was
+    bool damaged = false;     // some picture since the restart was
+    bool disordered = false;  // some picture since the restart came in another's place
   };
 
   bool Open(const PzcDescriptor& description, const std::u16string& libraryFolder) override;

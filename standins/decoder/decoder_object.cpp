@@ -65,8 +65,10 @@ class DecoderObject : public MCDecoderObject {
 
   uint32_t GetPictureInfo(void* answer) {
     if (!m_current) return kFailure;
-    m_info.width = m_current->frame->width;
-    m_info.height = m_current->frame->height;
+    m_info = {.width = m_current->frame->width,
+              .height = m_current->frame->height,
+              .signature = m_current->decodeNumber ? MCPictureInfo::kHasDecodeNumber : 0,
+              .decodeNumber = m_current->decodeNumber.value_or(0)};
     *static_cast<const MCPictureInfo**>(answer) = &m_info;
     return kSuccess;
   }
@@ -87,7 +89,7 @@ class DecoderObject : public MCDecoderObject {
   StreamDecoder m_stream;
   PicturePacker m_packer;
   std::optional<Picture> m_current;  // the one that the last status announced
-  MCPictureInfo m_info{};
+  MCPictureInfo m_info;
   const MCStreamRecordLayout m_streamLayout;
   std::vector<uint8_t> m_streamRecord;
 };

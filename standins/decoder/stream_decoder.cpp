@@ -71,6 +71,8 @@ std::optional<Picture> StreamDecoder::TakePicture() {
 void StreamDecoder::Reset() {
   if (m_context) avcodec_flush_buffers(m_context.get());
   m_parser = Own(av_parser_init(m_codec->id));
+  m_unitCount = 0;
+  m_hasFields = false;
   m_ended = false;
   m_damage.Reset();
   m_ready.clear();
@@ -149,6 +151,7 @@ void StreamDecoder::Decode(std::span<const uint8_t> accessUnit) {
   packet->pts = m_context->reordered_opaque = m_unitCount++;
   const bool isField = m_parser->picture_structure == AV_PICTURE_STRUCTURE_TOP_FIELD ||
                        m_parser->picture_structure == AV_PICTURE_STRUCTURE_BOTTOM_FIELD;
+  m_hasFields |= isField;
   if (!isField) m_damage.Await(packet->pts);
   if (HasBlankStretch(accessUnit)) m_damage.NoteDamage(packet->pts);
   Send(packet.get());
@@ -167,7 +170,10 @@ void StreamDecoder::Send(const AVPacket* packet) {
       ReplaceLostPicture();
     } else {
       m_lastFrame = std::move(frame);
-      m_ready.push_back({.frame = m_lastFrame, .damaged = m_damage.IsDamaged(*m_lastFrame)});
+      m_ready.push_back(
+          {.frame = m_lastFrame,
+           .damaged = m_damage.IsDamaged(*m_lastFrame),
+           .decodeNumber = m_hasFields ? std::nullopt : std::optional(m_lastFrame->pts)});
     }
   }
 }

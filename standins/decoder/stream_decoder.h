@@ -15,6 +15,8 @@ namespace vyr::decoder {
 struct Picture {
   std::shared_ptr<const AVFrame> frame;
   bool damaged = false;
+  // Its place in decoding order; unknown for a repeated picture and in a stream of fields.
+  std::optional<int64_t> decodeNumber = std::nullopt;
 };
 
 // Turns an Annex B byte stream into pictures in presentation order. Each thread decodes a picture
@@ -53,7 +55,8 @@ class StreamDecoder {
   AvPtr<AVCodecContext> m_parserContext;
   AvPtr<AVCodecParserContext> m_parser;
   std::vector<uint8_t> m_paddedInput;
-  int64_t m_unitCount = 0;
+  int64_t m_unitCount = 0;  // since the last reset
+  bool m_hasFields = false;
   bool m_ended = false;
 
   PicturePool m_pool;

@@ -15,7 +15,7 @@ TEST(StartCodes, ReplaceEveryLengthUpToThePadding) {
       sample.push_back(byte);
       expected.push_back(byte);
     }
-    EXPECT_EQ(RewriteStartCodes(sample, VideoCodec::kH264), 13u);
+    EXPECT_EQ(RewriteStartCodes(sample, VideoCodec::kH264).value().size, 13u);
     EXPECT_EQ(sample, expected);
   }
 }

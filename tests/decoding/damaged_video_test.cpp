@@ -77,6 +77,32 @@ TEST(GarbledSliceData, FlagsItsFrameAndThosePredictedFromIt) {
   }
 }
 
+// These bits of a slice header hold the picture's place in the order of showing.
+TEST_P(DamagedVideo, NoFrameTakesAnothersPlaceWithoutAFlag) {
+  for (const int bit : {51, 52, 53, 54}) {
+    Movie movie(GetParam().name);
+    movie.BytesOf(0, kVictim + 2)[bit / 8] ^= 0x80 >> bit % 8;  // frame 12
+    const std::string outcome = Play(movie, GetParam());
+    EXPECT_NE(outcome[12], 'X') << bit << ": " << outcome;
+    EXPECT_EQ(outcome.substr(kGroupEnd), std::string(16, '.')) << bit << ": " << outcome;
+  }
+}
+
+TEST(OpenGroups, WithoutCompositionTimesPlayThroughAndNeverShowAWrongFrame) {
+  for (const VideoFixture& fixture : {kH264Open, kHevcOpen}) {
+    Movie movie(fixture.name);
+    std::ranges::copy(std::string_view("free"), &movie.FromBox("ctts")[4]);
+    EXPECT_EQ(Play(movie, fixture), std::string(fixture.frames, '.')) << fixture.name;
+    const ReferenceVideo reference(fixture);
+    Player player(movie);
+    for (const int64_t frame : {30, 15}) {
+      const auto decoded = player.Show(frame);
+      EXPECT_TRUE(!decoded || decoded->damaged || reference.HasLumaOf(player.picture, frame))
+          << fixture.name << " " << frame;
+    }
+  }
+}
+
 // Neither codec can notice every flipped bit, but no flip may reach beyond its group.
 TEST_P(DamagedVideo, RandomDamageEndsWithItsGroup) {
   std::mt19937 random(1);

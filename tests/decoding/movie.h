@@ -51,10 +51,12 @@ struct VideoFixture {
 
 inline constexpr VideoFixture kH264Uneven{"h264_uneven", 8, true};  // keys at 0, 7, 20 and 23
 inline constexpr VideoFixture kHevcUneven{"hevc_uneven", 10, false};
+inline constexpr VideoFixture kH264Open{"h264_open", 10, false};
+inline constexpr VideoFixture kHevcOpen{"hevc_open", 8, true};
 // With B-frames, and with a sync sample every 11 frames unless uneven.
 inline constexpr VideoFixture kVideoFixtures[] = {
-    kH264Uneven, {"h264_open", 10, false}, {"h264_open_flat", 8, false},
-    kHevcUneven, {"hevc_open", 8, true},   {"hevc_leading", 10, true}};
+    kH264Uneven, kH264Open, {"h264_open_flat", 8, false},
+    kHevcUneven, kHevcOpen, {"hevc_leading", 10, true}};
 
 // The planar frames that ffmpeg decodes from a fixture.
 class ReferenceVideo {

@@ -48,7 +48,7 @@ struct ScriptedDecoder : MCDecoderObject {
     return bytes.size();
   };
   std::map<MCControl, uint32_t> answers;  // 0 unless listed
-  MCPictureInfo info{.width = 200, .height = 120, .reserved = {}};
+  MCPictureInfo info{.width = 200, .height = 120};
   Calls calls;
   std::string ending;
 };
@@ -130,7 +130,7 @@ TEST_F(Protocol, AMisbehavingLibraryEndsInAFailure) {
       {"picture too large", [](Library& l) { l.info.height = 122; }},
       {"negative size",
        [](Library& l) {
-         l.info = {-200, -120, {}};
+         l.info = {-200, -120};
        }},
       {"takes too much", [](Library& l) { l.onPush = [](auto in) { return in.size() + 1; }; }},
       {"takes nothing",

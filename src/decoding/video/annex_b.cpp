@@ -38,10 +38,12 @@ bool IsH264Slice(uint8_t header) {
   return type == kSlice || type == kIdrSlice;
 }
 
+int HevcType(uint16_t header) { return header >> 9; }  // with the forbidden bit
+
 // Decoders pass over the slices of other layers than the base.
 bool IsHevcSlice(uint16_t header) {
   enum { kLastLeading = 9, kFirstRandomAccess = 16, kLastRandomAccess = 21 };
-  const int type = header >> 9;  // with the forbidden bit
+  const int type = HevcType(header);
   const int layer = header >> 3 & 0x3F;
   const int temporalIdPlusOne = header & 0x07;
   return layer == 0 && temporalIdPlusOne != 0 &&
@@ -54,6 +56,13 @@ bool StartsPicture(ByteSpan unit, VideoCodec codec) {
   const bool isSlice =
       codec == VideoCodec::kH264 ? IsH264Slice(reader.U8()) : IsHevcSlice(reader.U16());
   return isSlice && (reader.U8() & 0x80) != 0;
+}
+
+bool IsSkippedLeadingSlice(ByteSpan unit, VideoCodec codec) {
+  enum { kSkippedLeading = 8, kSkippedLeadingReference = 9 };
+  const int type = HevcType(ByteReader(unit).U16());
+  return codec == VideoCodec::kHevc &&
+         (type == kSkippedLeading || type == kSkippedLeadingReference);
 }
 
 }  // namespace
@@ -72,18 +81,19 @@ std::optional<std::vector<uint8_t>> ReadParameterSets(const PzcDescriptor& descr
   return header;
 }
 
-std::optional<size_t> RewriteStartCodes(std::span<uint8_t> sample, VideoCodec codec) {
+std::optional<CodedPicture> RewriteStartCodes(std::span<uint8_t> sample, VideoCodec codec) {
   ByteReader reader(sample);
-  size_t end = 0;
+  CodedPicture picture;
   bool hasPicture = false;
   while (const uint32_t length = reader.U32()) {
     const ByteSpan unit = reader.Bytes(length);
     if (!reader.Ok()) return std::nullopt;
     hasPicture = hasPicture || StartsPicture(unit, codec);
-    std::ranges::copy(kStartCode, &sample[end]);
-    end += kStartCode.size() + length;
+    picture.needsEarlierGroup |= IsSkippedLeadingSlice(unit, codec);
+    std::ranges::copy(kStartCode, &sample[picture.size]);
+    picture.size += kStartCode.size() + length;
   }
-  return hasPicture ? std::optional(end) : std::nullopt;
+  return hasPicture ? std::optional(picture) : std::nullopt;
 }
 
 }  // namespace vyr

@@ -18,8 +18,14 @@ enum class VideoCodec { kH264, kHevc };
 std::optional<std::vector<uint8_t>> ReadParameterSets(const PzcDescriptor& description,
                                                       VideoCodec codec);
 
-// Writes a start code over each unit's 32-bit length and answers where the units end; a length of
-// 0 starts padding. Nothing when a unit reaches past the sample or no unit starts a picture.
-std::optional<size_t> RewriteStartCodes(std::span<uint8_t> sample, VideoCodec codec);
+struct CodedPicture {
+  size_t size = 0;  // up to where the sample's units end
+  // It leads an open HEVC group, so a decoder that starts with that group drops it.
+  bool needsEarlierGroup = false;
+};
+
+// Writes a start code over each unit's 32-bit length; a length of 0 starts padding. Nothing when a
+// unit reaches past the sample or no unit starts a picture.
+std::optional<CodedPicture> RewriteStartCodes(std::span<uint8_t> sample, VideoCodec codec);
 
 }  // namespace vyr

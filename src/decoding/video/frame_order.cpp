@@ -11,6 +11,7 @@ FrameOrder::FrameOrder(const PzcMediaStreamInfo& track) {
     timeAndSample.emplace_back(record->compositionTime, sample);
     isSync.push_back(record->isSync);
   }
+  m_isReordered = !std::ranges::is_sorted(timeAndSample);
   std::ranges::sort(timeAndSample);
   m_frameOfSample.resize(timeAndSample.size());
   for (int64_t frame = 0; frame < Count(); ++frame) {

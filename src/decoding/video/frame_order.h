@@ -22,6 +22,9 @@ class FrameOrder {
   int64_t Count() const { return std::ssize(m_frameOfSample); }
   int64_t FrameOf(int64_t sample) const { return m_frameOfSample[sample]; }
 
+  // False also for a track that leaves its composition times out.
+  bool IsReordered() const { return m_isReordered; }
+
   // The earliest frame held by this sample or a later one.
   int64_t FirstFrameFrom(int64_t sample) const;
 
@@ -33,6 +36,7 @@ class FrameOrder {
  private:
   std::vector<int64_t> m_frameOfSample;
   std::vector<GroupStart> m_groups;
+  bool m_isReordered = false;
 };
 
 }  // namespace vyr

@@ -15,6 +15,8 @@ struct DecodedPicture {
   int height = 0;
   size_t bytes = 0;
   bool damaged = false;
+  // Its place in decoding order since the last flush, when the library tells.
+  std::optional<int64_t> decodeNumber = std::nullopt;
 };
 
 struct DecodeResult {

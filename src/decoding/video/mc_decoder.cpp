@@ -120,10 +120,11 @@ std::optional<DecodedPicture> CMCDecoder::CopyPicture(FourCC fourCC, std::span<u
   if (Control(MCControl::kGetPictureInfo, 0, &info, sizeof *info) != 0 || !info) {
     return std::nullopt;
   }
-  const DecodedPicture picture{.width = info->width,
-                               .height = info->height,
-                               .bytes = GetFrameSize(info->width, info->height, fourCC)};
+  DecodedPicture picture{.width = info->width,
+                         .height = info->height,
+                         .bytes = GetFrameSize(info->width, info->height, fourCC)};
   if (picture.bytes == 0 || picture.bytes > output.size()) return std::nullopt;
+  if (info->signature == MCPictureInfo::kHasDecodeNumber) picture.decodeNumber = info->decodeNumber;
 
   const int32_t stride = GetFourCCFrameSize(picture.width, picture.height, fourCC).stride;
   MCFrameDescriptor target = FillFrameDescriptor(picture.width, picture.height, fourCC,

@@ -26,6 +26,7 @@ void SampleFeed::Restart(GroupStart group) {
   m_nextSample = group.sample;
   m_firstFrame = group.frame;
   m_endFrame = m_order.Count();
+  m_framesRead.clear();
   ReadNext();
 }
 
@@ -38,17 +39,33 @@ bool SampleFeed::ReadNext() {
   if (m_nextSample == m_order.Count() || kept + m_largestSample > m_bufferSize) return false;
 
   std::memmove(m_buffer.get(), m_pending.data(), kept);
+  m_pending = {m_buffer.get(), kept};
   const std::span room(m_buffer.get() + kept, m_largestSample);
   const auto read = m_data.ReadSample(m_nextSample, room);
-  const auto size = read ? RewriteStartCodes(room.first(*read), m_codec) : std::nullopt;
-  m_pending = {m_buffer.get(), kept + size.value_or(0)};
-  if (!size) {
-    m_endFrame = m_order.FirstFrameFrom(m_nextSample);
-    m_nextSample = m_order.Count();
+  const auto picture = read ? RewriteStartCodes(room.first(*read), m_codec) : std::nullopt;
+  if (!picture) {
+    EndBefore(m_order.FirstFrameFrom(m_nextSample));
     return false;
   }
-  ++m_nextSample;
+  if (picture->needsEarlierGroup && m_framesRead.size() == 1) {
+    // The index does not know that this frame leads the group, and so misnumbers all of the group.
+    EndBefore(m_firstFrame);
+    return false;
+  }
+  m_pending = {m_buffer.get(), kept + picture->size};
+  m_framesRead.push_back(m_order.FrameOf(m_nextSample++));
   return true;
+}
+
+bool SampleFeed::IsMisplaced(int64_t decodeNumber, int64_t frame) const {
+  if (!m_order.IsReordered()) return false;
+  return decodeNumber < 0 || decodeNumber >= std::ssize(m_framesRead) ||
+         m_framesRead[decodeNumber] != frame;
+}
+
+void SampleFeed::EndBefore(int64_t frame) {
+  m_endFrame = frame;
+  m_nextSample = m_order.Count();
 }
 
 }  // namespace vyr

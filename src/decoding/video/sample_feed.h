@@ -34,7 +34,12 @@ class SampleFeed {
   // The first frame that the stream lacks, as far as it has been read.
   int64_t EndFrame() const { return m_endFrame; }
 
+  // Whether the index says that the stream's picture of that number is another frame than `frame`.
+  bool IsMisplaced(int64_t decodeNumber, int64_t frame) const;
+
  private:
+  void EndBefore(int64_t frame);
+
   PzcMediaDataHandler& m_data;
   const VideoCodec m_codec;
   const std::vector<uint8_t> m_parameterSets;
@@ -47,6 +52,7 @@ class SampleFeed {
   int64_t m_nextSample = 0;
   int64_t m_firstFrame = 0;
   int64_t m_endFrame = 0;
+  std::vector<int64_t> m_framesRead;  // since the restart
 };
 
 }  // namespace vyr
