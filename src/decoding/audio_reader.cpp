@@ -5,18 +5,13 @@
 #include "foundation/checked_size.h"
 
 namespace vyr {
-namespace {
-
-constexpr uint32_t kFirstSoundStream = 1;
-constexpr uint32_t kMostTracks = 4;
-
-}  // namespace
 
 bool CAudioReader::Open(const PzcStreamInfo& recording, const AudioTrackFormat& format) {
   m_pcmTracks.clear();
   m_aacTrack.reset();
   m_frameBytes = size_t{format.bitsPerSample / 8} * format.channels;
-  if (m_frameBytes == 0 || format.trackCount == 0 || format.trackCount > kMostTracks) return false;
+  if (m_frameBytes == 0 || format.trackCount == 0 || format.trackCount > kMostSoundTracks)
+    return false;
 
   std::vector<std::unique_ptr<PzcMediaDataHandler>> tracks;
   for (uint32_t i = 0; i < format.trackCount; ++i) {

@@ -12,6 +12,10 @@
 
 namespace vyr {
 
+// A movie's sound tracks follow its video, which is stream 0.
+inline constexpr uint32_t kFirstSoundStream = 1;
+inline constexpr uint32_t kMostSoundTracks = 4;
+
 // What the clip says of its sound. The reader takes sizes and counts from each track's own index.
 struct AudioTrackFormat {
   FourCC format = 0;  // 'ipcm', 'twos' or 'mp4a'

@@ -120,7 +120,7 @@ TEST_F(Frames, ThatCannotBeMadeAreRefusedAndLeaveNoTrace) {
       {"compact.mp4", {.size = {640, 300}, .kindB = kDirect}},
       {"compact.mp4", {.size = {-640, -320}}},
       {"compact.mp4", {.size = {600, 300}}, true},
-      {"compact.mp4", {.size = {640, 100}}, true},
+      {"compact.mp4", {.size = {640, 360}}, true},
       {"single.mp4", {.size = {360, 180}}},
       {"hevc_twos4.mp4", {.pixelFormat = HostPixelFormat::kYuy2}},
       {"hevc_twos4.mp4", {.size = {1280, 640}}},
@@ -137,6 +137,14 @@ TEST_F(Frames, ThatCannotBeMadeAreRefusedAndLeaveNoTrace) {
     }
     EXPECT_EQ(View(*clip), before);
   }
+}
+
+TEST_F(Frames, WithoutConversionNeedOnlyAnOfferedWidth) {
+  const auto clip = Import("compact.mp4");
+  editor::EffectPanel(*clip).Check(kNoConversionParameter, true);
+  const editor::Frame whole = clip->Render({.size = {320, 160}});
+  const editor::Frame top = clip->Render({.size = {320, 50}});
+  EXPECT_TRUE(std::ranges::equal(top->Bytes(), whole->Bytes().first(top->byteCount)));
 }
 
 TEST_F(Frames, OfAStillThatChangedItsSizeAreRefused) {

@@ -24,8 +24,8 @@ TEST(ClipDescription, OffersEvenWidthsDownToAHundred) {
     for (size_t index = 0; index < widths.size(); ++index) {
       const PictureSize size = {widths[index], singleLens ? widths[index] : widths[index] / 2};
       EXPECT_EQ(clip.GetOutputSize(index), size);
-      EXPECT_EQ(clip.GetScaleDivisor(size), 1 << index);
-      EXPECT_EQ(clip.GetScaleDivisor({size.width, size.height + 1}), std::nullopt);
+      EXPECT_EQ(clip.GetScaleDivisor(size.width), 1 << index);
+      EXPECT_EQ(clip.GetScaleDivisor(size.width + 2), std::nullopt);
     }
     EXPECT_EQ(clip.GetOutputSize(widths.size()), std::nullopt);
   }

@@ -32,8 +32,9 @@ void AppliedSettings::ApplyTo(KroOptraIF& engine) const {
     engine.SetRollCorrection(record.rollCorrection == 1);
   }
   // Angles that the engine refuses must not leave those of an earlier frame in force.
-  if (!engine.SetManualAngles(record.pan, record.tilt, record.roll))
+  if (!engine.SetManualAngles(record.pan, record.tilt, record.roll)) {
     engine.SetManualAngles(0, 0, 0);
+  }
 }
 
 }  // namespace vyr

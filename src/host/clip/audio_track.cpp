@@ -1,14 +1,12 @@
 #include "host/clip/audio_track.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "container/codec/aac_entry.h"
 
 namespace vyr {
 namespace {
-
-constexpr uint32_t kFirstSoundStream = 1;
-constexpr uint32_t kLastSoundStream = 4;
 
 struct SoundTrack {
   bool readable = false;
@@ -38,6 +36,19 @@ bool IsReadable(FourCC format, const PzcDescriptor& descriptor) {
   return entry && IsAacEntry(entry->GetBytes());
 }
 
+// None when they are too many to count.
+std::optional<int64_t> CountSamples(const PzcMediaStreamInfo& stream) {
+  if (const uint32_t delta = stream.GetConstantSampleDelta(0)) {
+    int64_t total = 0;
+    if (__builtin_mul_overflow(delta, stream.GetSampleCount(), &total)) return std::nullopt;
+    return total;
+  }
+  // The packets differ in length, as when the last one is cut short: the index knows their end.
+  const uint64_t recordCount = stream.GetSampleRecordCount();
+  const auto last = recordCount > 0 ? stream.GetSampleByIndex(recordCount - 1) : std::nullopt;
+  return last ? std::max<int64_t>(last->decodeTime + last->duration, 0) : 0;
+}
+
 // None for a stream that is missing, holds no sound or is too long to count.
 std::optional<SoundTrack> ReadSoundTrack(const PzcStreamInfo& recording, uint32_t streamIndex) {
   const auto stream = recording.GetMediaStreamInfo(streamIndex);
@@ -45,13 +56,10 @@ std::optional<SoundTrack> ReadSoundTrack(const PzcStreamInfo& recording, uint32_
   const auto* sound = descriptor ? descriptor->As<PzcSoundDescriptor>() : nullptr;
   if (!sound) return std::nullopt;
 
-  int64_t totalSamples = 0;
+  const auto totalSamples = CountSamples(*stream);
   const uint64_t recordCount = stream->GetSampleRecordCount();
-  if (!std::in_range<uint32_t>(recordCount) ||
-      __builtin_mul_overflow(stream->GetConstantSampleDelta(0), stream->GetSampleCount(),
-                             &totalSamples)) {
-    return std::nullopt;
-  }
+  if (!totalSamples || !std::in_range<uint32_t>(recordCount)) return std::nullopt;
+
   const PzcFraction rate = sound->GetSampleRate();
   return SoundTrack{
       .readable = IsReadable(sound->GetFormat(), *descriptor),
@@ -63,7 +71,7 @@ std::optional<SoundTrack> ReadSoundTrack(const PzcStreamInfo& recording, uint32_
       .bytesPerSecond = sound->GetBytesPerSecond(),
       .maxSampleSize = stream->GetMaxSampleSize(),
       .recordCount = static_cast<uint32_t>(recordCount),
-      .totalSamples = totalSamples};
+      .totalSamples = *totalSamples};
 }
 
 }  // namespace
@@ -72,14 +80,14 @@ std::optional<AudioTracks> ConfigureAudioTrack(const PzcStreamInfo& recording) {
   std::optional<SoundTrack> first;
   uint32_t trackCount = 0;
   bool lastIsReadable = false;
-  for (uint32_t stream = kFirstSoundStream; stream <= kLastSoundStream; ++stream) {
-    const auto track = ReadSoundTrack(recording, stream);
+  for (uint32_t position = 0; position < kMostSoundTracks; ++position) {
+    const auto track = ReadSoundTrack(recording, kFirstSoundStream + position);
     if (!track) break;
     lastIsReadable = track->readable;
     if (!first && track->readable) first = track;
     // The reader takes the streams from the first on, so one behind a different track is out of
     // its reach: counting it would have the different one read in its place.
-    if (first == track && stream == kFirstSoundStream + trackCount) ++trackCount;
+    if (first == track && position == trackCount) ++trackCount;
   }
   if (!lastIsReadable || trackCount == 0) return std::nullopt;
   return AudioTracks{.format = {.format = first->format,

@@ -58,7 +58,7 @@ std::optional<ParallaxCalibParam> CalibrateMovie(KroOptraIF& engine, const ClipD
   if (!converter) return std::nullopt;
 
   const PictureBuffer rgb =
-      AllocatePictureBuffer(CheckedProduct(size.width, size.height, 3).value());
+      AllocatePictureBuffer(CheckedProduct(size.width, size.height, kRgb24BytesPerPixel).value());
   return CalibrateOnCandidates(clip.frameCount, [&](int32_t frameIndex, bool lastCandidate) {
     const auto picture = movie.Decode(frameIndex);
     const bool usable = picture && !picture->damaged &&

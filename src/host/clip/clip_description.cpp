@@ -11,9 +11,10 @@ std::optional<PictureSize> ClipDescription::GetOutputSize(size_t index) const {
   return PictureSize{width, lens.isSingle ? width : width / 2};
 }
 
-std::optional<int32_t> ClipDescription::GetScaleDivisor(PictureSize size) const {
+std::optional<int32_t> ClipDescription::GetScaleDivisor(int32_t width) const {
   for (size_t index = 0; index < kScaleDivisors.size(); ++index) {
-    if (GetOutputSize(index) == size) return kScaleDivisors[index];
+    const auto size = GetOutputSize(index);
+    if (size && size->width == width) return kScaleDivisors[index];
   }
   return std::nullopt;
 }

@@ -14,6 +14,7 @@ namespace vyr {
 inline constexpr FourCC kYuy2Pixels = PixelCode("YUY2");
 inline constexpr FourCC kV216Pixels = PixelCode("v216");
 inline constexpr FourCC kRgb24Pixels = PixelCode("R24P");
+inline constexpr int32_t kRgb24BytesPerPixel = 3;
 // What the LUT library takes, for a calibration.
 inline constexpr FourCC kNv12Pixels = PixelCode("NV12");
 inline constexpr FourCC kX210Pixels = PixelCode("X210");
@@ -57,8 +58,8 @@ struct ClipDescription {
   // The size for kScaleDivisors[index]: one square for each eye. None when it would be too small.
   std::optional<PictureSize> GetOutputSize(size_t index = 0) const;
 
-  // The divisor of the offered size that is `size`, if there is one.
-  std::optional<int32_t> GetScaleDivisor(PictureSize size) const;
+  // The divisor of the offered size that has this width, if there is one.
+  std::optional<int32_t> GetScaleDivisor(int32_t width) const;
 
   // The pixel format of the host's frames.
   FourCC GetOutputFourCC() const;

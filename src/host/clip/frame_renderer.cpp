@@ -94,17 +94,19 @@ bool FrameRenderer::RenderInto(const Target& target, const uint8_t* source,
 }
 
 bool FrameRenderer::RenderUnconverted(const Target& target, const uint8_t* source) {
-  const auto step = m_clip.GetScaleDivisor(target.size);
-  return step && m_engine.SwapLeftRight({.format = m_format,
-                                         .source = source,
-                                         .sourceWidth = m_clip.sourceSize.width,
-                                         .sourceHeight = m_clip.sourceSize.height,
-                                         .sourceRowBytes = RowBytes(m_format, m_clip.sourceSize),
-                                         .destination = target.pixels,
-                                         .step = *step,
-                                         .width = target.size.width,
-                                         .height = target.size.height,
-                                         .rowBytes = target.rowBytes});
+  const auto step = m_clip.GetScaleDivisor(target.size.width);
+  // A frame may end above the eyes' last row, but there is no picture for rows below it.
+  if (!step || target.size.height > m_clip.GetOutputSize().value().height / *step) return false;
+  return m_engine.SwapLeftRight({.format = m_format,
+                                 .source = source,
+                                 .sourceWidth = m_clip.sourceSize.width,
+                                 .sourceHeight = m_clip.sourceSize.height,
+                                 .sourceRowBytes = RowBytes(m_format, m_clip.sourceSize),
+                                 .destination = target.pixels,
+                                 .step = *step,
+                                 .width = target.size.width,
+                                 .height = target.size.height,
+                                 .rowBytes = target.rowBytes});
 }
 
 bool FrameRenderer::ConfigureEngine(const Target& target, const AppliedSettings& settings) {

@@ -7,17 +7,14 @@
 #include "decoding/still_decoder.h"
 #include "foundation/checked_size.h"
 #include "host/startup/module_facts.h"
-#include "platform/file.h"
 
 namespace vyr {
 namespace {
 
-constexpr int32_t kBytesPerPixel = 3;
-
 std::optional<std::vector<uint8_t>> MatchToSrgb(DecodedStill still, const IccProfile& profile) {
   const RGBImageDesc recorded = {.width = still.width,
                                  .height = still.height,
-                                 .rowBytes = still.width * kBytesPerPixel,
+                                 .rowBytes = still.width * kRgb24BytesPerPixel,
                                  .data = std::move(still.pixels)};
   RGBImageDesc matched;
   if (MatchImageColors(recorded, profile.bytes, matched) != ColorMatchingResult::kOk) {
@@ -36,8 +33,8 @@ std::optional<StillSource> StillSource::SetupStill(std::u16string path,
       ColorMatchingResult::kOk) {
     return std::nullopt;
   }
-  auto srgb = platform::ReadWholeFile(srgbPath);
-  auto adobeRgb = platform::ReadWholeFile(adobeRgbPath);
+  auto srgb = ReadWholeFile(srgbPath);
+  auto adobeRgb = ReadWholeFile(adobeRgbPath);
   if (!srgb || !adobeRgb) return std::nullopt;
 
   StillSource source;
@@ -57,7 +54,7 @@ const uint8_t* StillSource::Pixels() {
 std::optional<std::vector<uint8_t>> StillSource::LoadStill(bool colourMatch) const {
   auto still = DecodeStillImage(m_path);
   if (!still || PictureSize{still->width, still->height} != m_size ||
-      still->pixels.size() != CheckedProduct(m_size.width, m_size.height, kBytesPerPixel)) {
+      still->pixels.size() != CheckedProduct(m_size.width, m_size.height, kRgb24BytesPerPixel)) {
     return std::nullopt;
   }
   if (colourMatch && m_colorSpace == kStillColorSpaceAdobeRgb &&

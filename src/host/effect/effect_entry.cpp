@@ -3,6 +3,7 @@
 #include "abi/fourcc.h"
 #include "host/effect/effect_buttons.h"
 #include "host/effect/effect_commands.h"
+#include "host/required_record.h"
 #include "host/stored_settings.h"
 
 namespace vyr {
@@ -12,13 +13,6 @@ constexpr FourCC kEffectKind = BoxCode("eFKT");
 constexpr int32_t kInterfaceMajor = 13;
 constexpr int32_t kInterfaceMinor = 27;
 constexpr int32_t kReservedValue = 8;
-
-// Something that the command cannot do without.
-template <class Record>
-Record& Required(Record* record) {
-  if (!record) throw kEffectInternalError;
-  return *record;
-}
 
 int32_t RunCommand(EffectCommand command, EffectInput* input, EffectOutput* output,
                    const ParameterDefinition* const* parameters, void* extra) {
@@ -41,12 +35,12 @@ int32_t RunCommand(EffectCommand command, EffectInput* input, EffectOutput* outp
       DisposeSequenceData(Required(input), Required(output));
       break;
     case EffectCommand::kUserChangedParameter:
-      EffectUserChangedParam(Required(static_cast<const int32_t*>(extra)));
+      EffectUserChangedParam(RequiredAs<const int32_t>(extra));
       break;
     case EffectCommand::kUpdateParametersUi:
       return EffectUpdateParamsUI(Required(input), hostParameters());
     case EffectCommand::kWriteSettingsRecord:
-      if (void* const record = Required(static_cast<void* const*>(extra))) {
+      if (void* const record = RequiredAs<void* const>(extra)) {
         WriteUserSettings(ReadUserSettings(hostParameters()), record);
       }
       break;

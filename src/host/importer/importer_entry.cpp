@@ -6,18 +6,15 @@
 #include "host/importer/importer_queries.h"
 #include "host/importer/importer_settings.h"
 #include "host/locked_handle.h"
+#include "host/required_record.h"
 #include "host/startup/importer_startup.h"
 #include "host/startup/resource_library.h"
 
 namespace vyr {
 namespace {
 
-// Something that the selector cannot do without.
-template <class Record>
-Record& Required(auto* record) {
-  if (!record) throw kImporterFailure;
-  return *static_cast<Record*>(record);
-}
+// Hosts from this interface version on get two more fixed values.
+constexpr int32_t kCurrentInterfaceVersion = 6;
 
 // One call of the host.
 class ImporterCall {
@@ -28,23 +25,21 @@ class ImporterCall {
   ImporterResult Run(ImporterSelector selector) const;
 
  private:
-  const StandardParameters& Standard() const {
-    return Required<const StandardParameters>(m_standard);
-  }
-  const HostSuiteTable& Table() const { return Required<const HostSuiteTable>(Standard().suites); }
-  const HostMemoryFunctions& Memory() const {
-    return Required<const HostMemoryFunctions>(Table().memory);
-  }
+  const StandardParameters& Standard() const { return Required(m_standard); }
+  const HostSuiteTable& Table() const { return Required(Standard().suites); }
+  const HostMemoryFunctions& Memory() const { return Required(Table().memory); }
   const SuiteAccess* Suites() const {
     return Table().utilities ? Table().utilities->getSuiteAccess() : nullptr;
   }
-  bool HasCurrentInterface() const { return Standard().interfaceVersion >= 6; }
+  bool HasCurrentInterface() const {
+    return Standard().interfaceVersion >= kCurrentInterfaceVersion;
+  }
   intptr_t Index() const { return reinterpret_cast<intptr_t>(m_first); }
 
   // Calls `handler` with the private data that the record names, and with the record.
   template <class Record>
   ImporterResult ForClip(void* parameter, auto handler) const {
-    Record& record = Required<Record>(parameter);
+    Record& record = RequiredAs<Record>(parameter);
     const LockedHandle<ImporterPrivateData> data(Memory(), record.privateData);
     return data ? handler(*data, record) : kImporterFailure;
   }
@@ -67,7 +62,7 @@ bool IsEditor(const SuiteAccess* access) {
 ImporterResult ImporterCall::Initialise() const {
   LoadResourceLibrary();
 
-  auto& information = Required<ImporterInformation>(m_first);
+  auto& information = RequiredAs<ImporterInformation>(m_first);
   information.fixed8 = 0;
   information.fixed32 = 0;
   information.fixed36 = 0;
@@ -92,10 +87,10 @@ ImporterResult ImporterCall::Run(ImporterSelector selector) const {
     case kCapabilityQuery:
       return kImporterCapabilityAnswer;
     case kFormatList:
-      return ImporterGetFormat(Index(), Required<FormatDescription>(m_second));
+      return ImporterGetFormat(Index(), RequiredAs<FormatDescription>(m_second));
     case kOpenFile:
-      return ImporterOpenFile(Memory(), Required<FileOpenRecord>(m_first),
-                              Required<HostFileHandle>(m_second));
+      return ImporterOpenFile(Memory(), RequiredAs<FileOpenRecord>(m_first),
+                              RequiredAs<HostFileHandle>(m_second));
     case kCloseFile:
       return ImporterCloseFile(Memory(), static_cast<HostFileHandle*>(m_first),
                                static_cast<HostHandle>(m_second));
@@ -103,8 +98,8 @@ ImporterResult ImporterCall::Run(ImporterSelector selector) const {
       return ImporterDisposeFile(Memory(), static_cast<HostFileHandle*>(m_first),
                                  static_cast<HostHandle>(m_second));
     case kSettingsRecord:
-      return ImporterGetPrefs(Required<FileAccessRecord>(m_first),
-                              Required<SettingsRequest>(m_second));
+      return ImporterGetPrefs(RequiredAs<FileAccessRecord>(m_first),
+                              RequiredAs<SettingsRequest>(m_second));
     case kFileInformation:
       return ForClip<FileInformation>(m_second, [this](auto& data, auto& information) {
         return ImporterGetInfo(data, information, Suites(), HasCurrentInterface());

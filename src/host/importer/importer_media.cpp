@@ -42,8 +42,9 @@ bool RenderNewFrame(VR180Wrapper& clip, const ImporterSuites& suites,
     format.width = full.width;
     format.height = full.height;
   }
-  if (format.width <= 0 || format.height <= 0 || !suites.frameCreator || !suites.frame)
+  if (format.width <= 0 || format.height <= 0 || !suites.frameCreator || !suites.frame) {
     return false;
+  }
 
   const FrameBounds bounds = {0, 0, format.width, format.height};
   if (suites.frameCreator->create(record.frame, kFrameWriteAccess, format.pixelFormat, &bounds) !=

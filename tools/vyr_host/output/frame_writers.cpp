@@ -1,7 +1,7 @@
 #include "tools/vyr_host/output/frame_writers.h"
 
 #include <stdexcept>
-#include <utility>
+#include <vector>
 
 #include "tools/vyr_host/output/png.h"
 #include "tools/vyr_host/output/unpack.h"
@@ -26,6 +26,21 @@ FrameWriter PngWriter(OutputFile& file, const editor::Clip& clip) {
   };
 }
 
+// `description` is the header's text after the size, which the first frame gives.
+template <typename Sample>
+FrameWriter PlanarWriter(OutputFile& file, const std::string& description) {
+  return
+      [&file, description, planes = std::vector<Sample>()](const OpaqueHostFrame& frame) mutable {
+        if (planes.empty()) {
+          file.Write("YUV4MPEG2 W" + std::to_string(frame.format.width) + " H" +
+                     std::to_string(frame.format.height) + description + "\n");
+        }
+        file.Write("FRAME\n");
+        ToPlanar422(frame, planes);
+        file.WriteNumbers<Sample>(planes);
+      };
+}
+
 FrameWriter Y4mWriter(OutputFile& file, const editor::Clip& clip) {
   const FileInformation& information = clip.Information();
   if (information.isStill) throw std::runtime_error("a still cannot be written as .y4m");
@@ -34,19 +49,8 @@ FrameWriter Y4mWriter(OutputFile& file, const editor::Clip& clip) {
       " F" + std::to_string(information.timeScale) + ":" + std::to_string(information.sampleDelta) +
       " Ip A1:1 " + (tenBits ? "C422p10" : "C422") +
       " XCOLORRANGE=" + (clip.Colour().record.fullRange ? "FULL" : "LIMITED");
-
-  return [&file, tenBits, description, first = true](const OpaqueHostFrame& frame) mutable {
-    if (std::exchange(first, false)) {
-      file.Write("YUV4MPEG2 W" + std::to_string(frame.format.width) + " H" +
-                 std::to_string(frame.format.height) + description + "\n");
-    }
-    file.Write("FRAME\n");
-    if (tenBits) {
-      file.WriteNumbers<uint16_t>(ToPlanar422<uint16_t>(frame));
-    } else {
-      file.Write(ToPlanar422<uint8_t>(frame));
-    }
-  };
+  return tenBits ? PlanarWriter<uint16_t>(file, description)
+                 : PlanarWriter<uint8_t>(file, description);
 }
 
 }  // namespace

@@ -2,29 +2,29 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 namespace vyr::host_tool {
 namespace {
+
+constexpr size_t kPairSamples = 4;
+constexpr size_t kV210WordSamples = 3;
 
 struct PixelPair {
   uint16_t y[2], cb, cr;
 };
 
 // A v210 row is a run of Cb, Y0, Cr, Y1, three samples to a 32-bit word.
-uint16_t V210Sample(const uint8_t* row, size_t index) {
-  uint32_t word;
-  std::memcpy(&word, row + index / 3 * sizeof word, sizeof word);
-  return word >> (index % 3 * 10) & 0x3FF;
-}
-
-PixelPair ReadPair(HostPixelFormat format, const uint8_t* row, size_t pair) {
-  const size_t at = 4 * pair;
-  if (format == HostPixelFormat::kYuy2) {
-    return {.y = {row[at], row[at + 2]}, .cb = row[at + 1], .cr = row[at + 3]};
+void UnpackV210Row(const uint8_t* row, std::span<uint16_t> samples) {
+  constexpr int kSampleBits = 10;
+  constexpr uint32_t kSampleMask = (1 << kSampleBits) - 1;
+  for (size_t at = 0; at < samples.size(); at += kV210WordSamples, row += sizeof(uint32_t)) {
+    uint32_t word;
+    std::memcpy(&word, row, sizeof word);
+    for (size_t i = 0; i < kV210WordSamples; ++i) {
+      samples[at + i] = word >> (i * kSampleBits) & kSampleMask;
+    }
   }
-  return {.y = {V210Sample(row, at + 1), V210Sample(row, at + 3)},
-          .cb = V210Sample(row, at),
-          .cr = V210Sample(row, at + 2)};
 }
 
 class YCbCrToRgb {
@@ -66,33 +66,54 @@ void AppendXrgb(std::vector<uint8_t>& rgb, const OpaqueHostFrame& frame) {
   }
 }
 
-// Calls `visit` with every pixel pair of a 4:2:2 frame, in reading order.
+// Both call `visit` with every pixel pair of a frame, in reading order.
+void ForEachYuy2Pair(const OpaqueHostFrame& frame, auto visit) {
+  const size_t pairs = frame.format.width / 2;
+  for (int32_t y = 0; y < frame.format.height; ++y) {
+    const uint8_t* row = frame.Row(y);
+    for (size_t at = 0; at < pairs * kPairSamples; at += kPairSamples) {
+      visit(PixelPair{.y = {row[at], row[at + 2]}, .cb = row[at + 1], .cr = row[at + 3]});
+    }
+  }
+}
+
+void ForEachV210Pair(const OpaqueHostFrame& frame, auto visit) {
+  const size_t samples = frame.format.width / 2 * kPairSamples;
+  std::vector<uint16_t> row((samples + kV210WordSamples - 1) / kV210WordSamples * kV210WordSamples);
+  for (int32_t y = 0; y < frame.format.height; ++y) {
+    UnpackV210Row(frame.Row(y), row);
+    for (size_t at = 0; at < samples; at += kPairSamples) {
+      visit(PixelPair{.y = {row[at + 1], row[at + 3]}, .cb = row[at], .cr = row[at + 2]});
+    }
+  }
+}
+
 void ForEachPair(const OpaqueHostFrame& frame, auto visit) {
-  const auto [width, height, format] = frame.format;
-  for (int32_t y = 0; y < height; ++y) {
-    for (int32_t pair = 0; pair < width / 2; ++pair) visit(ReadPair(format, frame.Row(y), pair));
+  if (frame.format.pixelFormat == HostPixelFormat::kYuy2) {
+    ForEachYuy2Pair(frame, visit);
+  } else {
+    ForEachV210Pair(frame, visit);
   }
 }
 
 }  // namespace
 
 template <typename Sample>
-std::vector<Sample> ToPlanar422(const OpaqueHostFrame& frame) {
+void ToPlanar422(const OpaqueHostFrame& frame, std::vector<Sample>& planes) {
   const size_t pairs = size_t(frame.format.width / 2) * frame.format.height;
-  std::vector<Sample> planes(4 * pairs);
+  planes.resize(kPairSamples * pairs);
   Sample* y = planes.data();
   Sample* cb = y + 2 * pairs;
   Sample* cr = cb + pairs;
-  ForEachPair(frame, [&](const PixelPair& pair) {
+  ForEachPair(frame, [y, cb, cr](const PixelPair& pair) mutable {
     *y++ = pair.y[0];
     *y++ = pair.y[1];
     *cb++ = pair.cb;
     *cr++ = pair.cr;
   });
-  return planes;
 }
-template std::vector<uint8_t> ToPlanar422(const OpaqueHostFrame&);
-template std::vector<uint16_t> ToPlanar422(const OpaqueHostFrame&);
+template void ToPlanar422(const OpaqueHostFrame&, std::vector<uint8_t>&);
+template void ToPlanar422(const OpaqueHostFrame&, std::vector<uint16_t>&);
 
 std::vector<uint8_t> ToRgb24(const OpaqueHostFrame& frame, const ColorProfileRecord& colour) {
   std::vector<uint8_t> rgb;
