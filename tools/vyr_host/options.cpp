@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "platform/path.h"
@@ -15,7 +15,7 @@ const char kUsage[] = R"(usage: vyr-host info   CLIP
        vyr-host audio  CLIP -o OUT.wav [--start N] [--count N] [--block N]
 
 SETTINGS: --no-parallax --tilt-correction --roll-correction --lens-mask --no-conversion
-          --pan DEG --tilt DEG --roll DEG
+          --pan DEG --tilt DEG --roll DEG     (up to 20 each way)
 
 The frames go to a .png (the first one), a .y4m or a .raw file; without -o the rate is printed.
 --verbose shows what the plug-in prints.
@@ -26,11 +26,11 @@ namespace {
 using Text = std::string_view;
 
 template <typename Number>
-Number ParseNumber(Text text, Number least = 0) {
+Number ParseNumber(Text text, Number least = 0, Number most = std::numeric_limits<Number>::max()) {
   Number number = 0;
   const char* const end = text.data() + text.size();
   const auto result = std::from_chars(text.data() + text.starts_with('+'), end, number);
-  if (result.ec != std::errc() || result.ptr != end || !std::isfinite(number) || number < least) {
+  if (result.ec != std::errc() || result.ptr != end || !(number >= least && number <= most)) {
     throw UsageError("'" + std::string(text) + "' is not a number that fits there");
   }
   return number;
@@ -82,7 +82,9 @@ void Check(Options& options, Text) {
 
 template <ParameterIndex kSlider>
 void Slide(Options& options, Text degrees) {
-  options.sliders[kSlider] = ParseNumber(degrees, -HUGE_VAL);
+  // The module would render without a larger angle, and not tell.
+  constexpr double kLargestAngle = 20;
+  options.sliders[kSlider] = ParseNumber(degrees, -kLargestAngle, kLargestAngle);
 }
 
 struct Option {
