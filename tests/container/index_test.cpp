@@ -217,7 +217,8 @@ TEST(LongRecording, IsIndexedToItsLastSample) {
 TEST(LongRecording, IsNotBelievedOfASmallFile) {
   constexpr uint32_t kFileSize = 5'000'000;
   const EvenTrack everyByte{"meta", PlainEntry("qxdm"), kFileSize, 1, 1, kFileSize};
-  EXPECT_LT(everyByte.Index(kFileSize)->Records().size(), kFileSize);
+  const size_t records = everyByte.Index(kFileSize)->Records().size();
+  EXPECT_LE(records * sizeof(PzcSampleRecord), 8 * kFileSize) << "an index is a few times its file";
 }
 
 }  // namespace

@@ -9,11 +9,15 @@ namespace {
 
 // With a constant sample size a few bytes of table can claim a record for every byte of the file,
 // and so an index many times its size. The limit grows with the file, so that no footage meets it:
-// between two samples of any track a camera writes far more than a kilobyte of pictures.
+// between two samples of any track a camera writes far more than a kilobyte of pictures. Below
+// that a small file may still claim many records, but never an index of more than a few times
+// its own size.
 uint64_t MostConstantSizeRecords(uint64_t fileSize) {
   constexpr uint64_t kInAnyFile = uint64_t{1} << 22;  // 19 hours at 60 frames a second
   constexpr uint64_t kFileBytesPerRecord = 1024;
-  return std::max(kInAnyFile, fileSize / kFileBytesPerRecord);
+  constexpr uint64_t kLeastFileBytesPerRecord = 16;
+  return std::max(fileSize / kFileBytesPerRecord,
+                  std::min(kInAnyFile, fileSize / kLeastFileBytesPerRecord));
 }
 
 // Finds the record whose range [start, start + length) holds `value`. Bisects, and falls back to a
