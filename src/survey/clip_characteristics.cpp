@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "clipinfo/code_table.h"
+#include "platform/system.h"
+#include "platform/text.h"
 
 namespace vyr {
 namespace {
@@ -112,6 +114,11 @@ const char* ShootingType(const ClipFacts& facts) {
   return facts.still.makerStillFlag ? "CameraDlusJPG" : "JPG";
 }
 
+// The clip's texts come in the system's code page; a message is UTF-8.
+std::string FromSystemText(std::string_view text) {
+  return platform::ToUtf8(platform::FromAnsiCodePage(text));
+}
+
 uint16_t VrClearSetting(const ClipFacts& facts) {
   if (facts.video.Exists() && facts.video.hasVrClearSetting) return facts.video.vrClearSetting;
   if (facts.still.present && facts.still.hasVrClearSetting) return facts.still.vrClearSetting;
@@ -122,12 +129,12 @@ uint16_t VrClearSetting(const ClipFacts& facts) {
 
 ClipCharacteristics DescribeClip(const ClipFacts& facts, SurveyClipKind kind) {
   ClipCharacteristics clip;
-  clip.cameraName = facts.file.model;
-  clip.lensName = facts.file.lensName;
-  clip.cameraSerialNumber = facts.file.bodySerial;
-  clip.lensSerialNumber = facts.file.lensSerial;
+  clip.cameraName = FromSystemText(facts.file.model);
+  clip.lensName = FromSystemText(facts.file.lensName);
+  clip.cameraSerialNumber = FromSystemText(facts.file.bodySerial);
+  clip.lensSerialNumber = FromSystemText(facts.file.lensSerial);
   clip.hasLensMeta = TrueOrFalse(facts.file.hasLensCalibration);
-  clip.exifSoftware = facts.file.software;
+  clip.exifSoftware = FromSystemText(facts.file.software);
   clip.shootingType = ShootingType(facts);
   clip.vrClearMode = LookUpCode(kVrClearNames, VrClearSetting(facts)).value_or("Other");
   DescribePicture(clip, facts);

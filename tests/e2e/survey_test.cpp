@@ -158,13 +158,13 @@ TEST(Survey, ReportsAStillWithHostileTextsAndWhatWentWrongWithIt) {
     Machine machine;
     const editor::Plugin plugin(PackageFolder());
     std::string still = ReadText(FixturePath("srgb.jpg"));
-    still.replace(still.find("012345678901"), 12, "<&\x01\xFF]]>78901");
+    still.replace(still.find("012345678901"), 12, "<&\x01\xFF]]>é901");
     const auto clip =
         ImportUncalibrated(plugin, "srgb.jpg", machine.folder.Write(u"odd.jpg", still));
     const XmlItems items = machine.TakeUsage();
     // On Windows the clip's texts pass through the system's code page, whose replacement is "?".
     EXPECT_THAT(items.at("CameraSerialNumber"),
-                testing::AnyOf("<&\uFFFD\uFFFD]]>78901", "<&\uFFFD?]]>78901"));
+                testing::AnyOf("<&\uFFFD\uFFFD]]>é901", "<&\uFFFD?]]>é901"));
     EXPECT_THAT(items, Holds({{"VideoCodec", "JPEG"},
                               {"VideoTime", "1"},
                               {"ShootingType", "JPG"},
