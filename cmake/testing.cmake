@@ -22,8 +22,22 @@ function(vyr_test name)
   target_compile_options(${name}_test PRIVATE -Og)
   add_dependencies(${name}_test fixtures ${arg_NEEDS})
   add_test(NAME ${name} COMMAND ${name}_test)
+  vyr_wine_test(${name})
   if(WIN32 AND arg_WRITES_REGISTRY)
     set_tests_properties(${name} PROPERTIES RUN_SERIAL ON)
+  endif()
+endfunction()
+
+# vyr_wine_test(<test>)
+#
+# Under Wine, the test's programs have a Wine server of their own and two processors. One server
+# keeps descriptors for every thread of its programs, and a system may allow it no more than 1024;
+# the processors bound the threads that each pool starts.
+function(vyr_wine_test name)
+  if(WIN32)
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "VYR_WINE_SERVER=${PROJECT_BINARY_DIR}/wine-servers/${name};VYR_WINE_PROCESSORS=2"
+    )
   endif()
 endfunction()
 

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <latch>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "abi/calibration_library.h"
@@ -23,10 +24,15 @@ void ForAllClipsAtOnce(const std::function<void(std::string_view)>& work) {
   std::latch start(std::size(kEightClips));
   std::vector<std::jthread> threads;
   for (const std::string_view name : kEightClips) {
-    threads.emplace_back([&, name] {
-      start.arrive_and_wait();
-      EXPECT_NO_THROW(work(name)) << name;
-    });
+    try {
+      threads.emplace_back([&, name] {
+        start.arrive_and_wait();
+        EXPECT_NO_THROW(work(name)) << name;
+      });
+    } catch (const std::system_error&) {
+      ADD_FAILURE() << "no thread for " << name;
+      start.count_down();  // the others must not wait for it
+    }
   }
 }
 
