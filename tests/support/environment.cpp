@@ -1,7 +1,9 @@
 #include "tests/support/environment.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/file.h"
 #include "platform/path.h"
@@ -15,6 +17,8 @@ void SetTempFolder(std::u16string_view path) {
 }
 
 }  // namespace
+
+void LetEndedThreadsGo() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
 
 ScratchFolder::ScratchFolder() {
   // The unique file holds the name for the folder beside it.

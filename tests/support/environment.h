@@ -10,6 +10,10 @@ namespace vyr::test {
 // Sets a variable for this process, the libraries it loads and the programs it starts.
 void SetEnvironment(std::string_view name, std::u16string_view value);
 
+// Waits a moment before the process ends. Threads that have just been joined may still be ending
+// inside the system, and Wine's end of a process can fault on such a thread.
+void LetEndedThreadsGo();
+
 // A fresh, empty folder that is removed with everything in it.
 class ScratchFolder {
  public:

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "tests/support/environment.h"
+
 namespace vyr::test {
 
 // Runs `body` in a new process, for what a process does only once. Its failed expectations fail the
@@ -21,6 +23,7 @@ inline void InFreshProcess(const std::function<void()>& body,
       const testing::TestPartResult& part = result.GetTestPartResult(i);
       std::fprintf(stderr, "line %d: %s\n", part.line_number(), part.message());
     }
+    LetEndedThreadsGo();
     std::exit(result.Failed());
   };
   GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -5,5 +5,7 @@
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   const vyr::test::Sandbox sandbox;
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  vyr::test::LetEndedThreadsGo();
+  return result;
 }

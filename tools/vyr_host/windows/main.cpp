@@ -1,3 +1,5 @@
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "platform/text.h"
@@ -8,5 +10,9 @@ int wmain(int argc, wchar_t** argv) {
   std::vector<std::string> words;
   for (int i = 1; i < argc; ++i)
     words.push_back(vyr::platform::ToUtf8(vyr::platform::FromWide(argv[i])));
-  return vyr::host_tool::Run(words);
+  const int result = vyr::host_tool::Run(words);
+  // The plug-in's threads that were joined last may still be ending inside the system, and Wine's
+  // end of a process can fault on such a thread: a moment's wait lets them go.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return result;
 }
