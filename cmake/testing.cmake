@@ -30,14 +30,11 @@ endfunction()
 
 # vyr_wine_test(<test>)
 #
-# Under Wine, the test's programs have a Wine server of their own and two processors. One server
-# keeps descriptors for every thread of its programs, and a system may allow it no more than 1024;
-# the processors bound the threads that each pool starts.
+# Under Wine, the test's programs have two processors each. The one Wine server that all tests share
+# keeps descriptors for every thread of their programs, and a system may allow it no more than 1024.
 function(vyr_wine_test name)
   if(WIN32)
-    set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "VYR_WINE_SERVER=${PROJECT_BINARY_DIR}/wine-servers/${name};VYR_WINE_PROCESSORS=2"
-    )
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT VYR_WINE_PROCESSORS=2)
   endif()
 endfunction()
 
