@@ -1,8 +1,11 @@
 // What the module says to a decoder library, and how it bears one that misbehaves.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
+#include <numeric>
+#include <random>
 
 #include "decoding/video/mc_codecs.h"
 #include "foundation/host_environment.h"
@@ -14,9 +17,12 @@
 namespace vyr::test {
 namespace {
 
+using namespace std::chrono_literals;
 using Calls = std::vector<std::pair<uint32_t, uint32_t>>;  // value and control id
+using Clock = std::chrono::steady_clock;
 
 constexpr uint32_t kReady = 0x200000;
+constexpr uint32_t kBusy = 1;  // neither picture bit
 
 // The object that the "demo_" libraries hand out while this one lives.
 struct ScriptedDecoder : MCDecoderObject {
@@ -51,6 +57,72 @@ struct ScriptedDecoder : MCDecoderObject {
   MCPictureInfo info{.width = 200, .height = 120};
   Calls calls;
   std::string ending;
+};
+
+// The package's own library behind an object that says it is busy for a while after each feed, as
+// a library that decodes on threads of its own may. Handed out by the "demo_" libraries while it
+// lives.
+class LaggingDecoder : public MCDecoderObject {
+ public:
+  static constexpr Clock::duration kNever = Clock::duration::max();
+
+  LaggingDecoder(const VideoFixture& fixture, Clock::duration lagAfterFeed)
+      : MCDecoderObject(),
+        lag(lagAfterFeed),
+        m_hevc(std::string_view(fixture.name).starts_with("hevc")) {
+    push = [](MCDecoderObject* self, const uint8_t* bytes, uint32_t count) {
+      LaggingDecoder& decoder = Of(self);
+      const uint32_t taken = decoder.Inner()->push(decoder.Inner(), bytes, count);
+      decoder.m_busyUntil =
+          decoder.lag == kNever ? Clock::time_point::max() : Clock::now() + decoder.lag;
+      return taken;
+    };
+    control = [](MCDecoderObject* self, uint32_t value, MCControl id, void* data, uint32_t size) {
+      LaggingDecoder& decoder = Of(self);
+      if (id == MCControl::kGetStatus && Clock::now() < decoder.m_busyUntil) return kBusy;
+      return decoder.Inner()->control(decoder.Inner(), value, id, data, size);
+    };
+    done = [](MCDecoderObject* self, int32_t abort) {
+      return Of(self).Inner()->done(Of(self).Inner(), abort);
+    };
+    free = [](MCDecoderObject* self) {
+      MCDecoderObject* inner = std::exchange(Of(self).m_inner, nullptr);
+      if (inner) inner->free(inner);
+    };
+    ScriptedDecoder::Install(this);
+  }
+  ~LaggingDecoder() {
+    ScriptedDecoder::Install(nullptr);
+    free(this);
+  }
+
+  // How long the status stays busy after each feed, drains included.
+  Clock::duration lag;
+
+ private:
+  static LaggingDecoder& Of(MCDecoderObject* self) { return *static_cast<LaggingDecoder*>(self); }
+
+  // A new object of the package's library for each object that the module makes and frees.
+  MCDecoderObject* Inner() {
+    if (m_inner) return m_inner;
+    const auto library = platform::Library::Load(
+        platform::JoinPath(LibraryFolder(), m_hevc ? u"mc_dec_hevc.dll" : u"mc_dec_avc.dll"));
+    if (m_hevc) {
+      const MCHevcSettings settings;
+      m_inner =
+          library.value().Find<CreateDecoderHEVCFunction*>("createDecoderHEVC")(0, 0, &settings);
+    } else {
+      const MCAvcSettings settings;
+      m_inner =
+          library.value().Find<CreateDecoderAVCFunction*>("createDecoderAVC")(&settings, 0, 0);
+    }
+    if (!m_inner) throw std::runtime_error("the package's decoder library made no object");
+    return m_inner;
+  }
+
+  bool m_hevc;
+  MCDecoderObject* m_inner = nullptr;
+  Clock::time_point m_busyUntil;
 };
 
 class Protocol : public testing::Test {
@@ -151,6 +223,49 @@ TEST_F(Protocol, AMisbehavingLibraryEndsInAFailure) {
     fault.arrange(library);
     EXPECT_FALSE(Player(movie).Show(0)) << fault.name;
   }
+}
+
+TEST_F(Protocol, ALibraryThatTakesItsTimeGivesTheSameFrames) {
+  std::mt19937 random(2040);
+  for (const VideoFixture& fixture : {kH264Uneven, kHevcUneven}) {
+    std::vector<int64_t> order(fixture.frames);
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::shuffle(order, random);
+    order.resize(8);
+    const auto play = [&](Clock::duration lag) {
+      LaggingDecoder library(fixture, lag);
+      Movie movie(fixture.name);
+      Player player(movie);
+      std::vector<std::vector<uint8_t>> pictures;
+      for (const int64_t frame : order) {
+        EXPECT_TRUE(player.Show(frame)) << fixture.name << " frame " << frame;
+        pictures.push_back(player.picture);
+      }
+      return pictures;
+    };
+    const auto prompt = play(0ms);
+    const ReferenceVideo reference(fixture);
+    for (size_t i = 0; i < order.size(); ++i) {
+      EXPECT_TRUE(reference.HasLumaOf(prompt[i], order[i]))
+          << fixture.name << " frame " << order[i];
+    }
+    EXPECT_TRUE(play(20ms) == prompt) << fixture.name;
+  }
+}
+
+TEST_F(Protocol, ALibraryThatNeverGetsReadyIsGivenUpAtTheDeadline) {
+  LaggingDecoder library(kH264Uneven, LaggingDecoder::kNever);
+  Movie movie(kH264Uneven.name);
+  Player player(movie);
+  const Clock::time_point start = Clock::now();
+  EXPECT_FALSE(player.Show(9));
+  const Clock::duration waited = Clock::now() - start;
+  EXPECT_GE(waited, kMCBusyDeadline);
+  EXPECT_LT(waited, kMCBusyDeadline + 5s);
+
+  library.lag = 0ms;
+  ASSERT_TRUE(player.Show(9));
+  EXPECT_TRUE(ReferenceVideo(kH264Uneven).HasLumaOf(player.picture, 9));
 }
 
 TEST_F(Protocol, EveryByteIsFedOnceAndBeforeTheDrain) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "decoding/video/busy_wait.h"
 #include "decoding/video/frame_layout.h"
 #include "foundation/host_environment.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr uint32_t kMostThreads = 16;
 constexpr uint32_t kLastMode = 2;
-// How often the library may say "not yet" in a row before it counts as stuck.
-constexpr int kMostIdleAnswers = 1000;
 
 constexpr DecodeResult kFailed{.consumed = 0, .picture = std::nullopt, .failed = true};
 
@@ -45,7 +44,8 @@ DecodeResult CMCDecoder::Decode(std::span<const uint8_t> bytes, FourCC fourCC,
                                 std::span<uint8_t> output) {
   const std::lock_guard lock(m_mutex);
   if (!m_object) return {};
-  return bytes.empty() ? Drain(fourCC, output) : Feed(bytes, fourCC, output);
+  BusyWait wait(kMCBusyDeadline);
+  return bytes.empty() ? Drain(fourCC, output, wait) : Feed(bytes, fourCC, output, wait);
 }
 
 bool CMCDecoder::QueryStreamInfo() {
@@ -80,39 +80,45 @@ uint32_t CMCDecoder::Control(MCControl id, uint32_t value, void* data, uint32_t 
 }
 
 DecodeResult CMCDecoder::Feed(std::span<const uint8_t> bytes, FourCC fourCC,
-                              std::span<uint8_t> output) {
+                              std::span<uint8_t> output, BusyWait& wait) {
   for (size_t consumed = 0;;) {
     const auto rest = bytes.subspan(consumed);
     const uint32_t taken =
         m_object->push(m_object.get(), rest.data(), static_cast<uint32_t>(rest.size()));
     if (taken > rest.size()) return kFailed;
-    DecodeResult result = FetchDecodedFrame(fourCC, output);
+    if (taken > 0) wait.Reset();
+    DecodeResult result = FetchDecodedFrame(fourCC, output, wait);
     result.consumed = consumed += taken;
     if (IsSettled(result) || taken == 0 || consumed == bytes.size()) return result;
   }
 }
 
-DecodeResult CMCDecoder::Drain(FourCC fourCC, std::span<uint8_t> output) {
-  for (int i = 0; i < kMostIdleAnswers; ++i) {
+// A library that decodes on threads of its own may say that more is to come for a while before
+// the next picture is there.
+DecodeResult CMCDecoder::Drain(FourCC fourCC, std::span<uint8_t> output, BusyWait& wait) {
+  for (;;) {
     const bool more = m_object->push(m_object.get(), nullptr, 0) != 0;
-    const DecodeResult result = FetchDecodedFrame(fourCC, output);
+    const DecodeResult result = FetchDecodedFrame(fourCC, output, wait);
     if (IsSettled(result) || !more) return result;
+    if (!wait.Wait()) return kFailed;
   }
-  return kFailed;
 }
 
-DecodeResult CMCDecoder::FetchDecodedFrame(FourCC fourCC, std::span<uint8_t> output) {
+// A status without a picture bit says that a picture is on its way.
+DecodeResult CMCDecoder::FetchDecodedFrame(FourCC fourCC, std::span<uint8_t> output,
+                                           BusyWait& wait) {
   if (fourCC == 0) return {};
-  for (int i = 0; i < kMostIdleAnswers; ++i) {
+  for (;;) {
     const uint32_t status = Control(MCControl::kGetStatus);
     if (status == 0) return {};
-    if ((status & kMCStatusPictureReady) == 0) continue;
-    auto picture = CopyPicture(fourCC, output);
-    if (!picture) break;
-    picture->damaged = (status & kMCStatusDamaged) != 0;
-    return {.picture = picture};
+    if ((status & kMCStatusPictureReady) != 0) {
+      auto picture = CopyPicture(fourCC, output);
+      if (!picture) return kFailed;
+      picture->damaged = (status & kMCStatusDamaged) != 0;
+      return {.picture = picture};
+    }
+    if (!wait.Wait()) return kFailed;
   }
-  return kFailed;
 }
 
 std::optional<DecodedPicture> CMCDecoder::CopyPicture(FourCC fourCC, std::span<uint8_t> output) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -8,6 +9,12 @@
 #include "decoding/video/imc_decoder.h"
 
 namespace vyr {
+
+class BusyWait;
+
+// How long a library may say in one call that a picture is on its way before it counts as stuck:
+// time enough for an 8K picture on a slow machine that decodes other clips as well.
+inline constexpr std::chrono::seconds kMCBusyDeadline{10};
 
 // What the decoders of both codecs do alike.
 class CMCDecoder : public IMCDecoder {
@@ -40,9 +47,10 @@ class CMCDecoder : public IMCDecoder {
   };
 
   uint32_t Control(MCControl id, uint32_t value = 0, void* data = nullptr, uint32_t size = 0);
-  DecodeResult Feed(std::span<const uint8_t> bytes, FourCC fourCC, std::span<uint8_t> output);
-  DecodeResult Drain(FourCC fourCC, std::span<uint8_t> output);
-  DecodeResult FetchDecodedFrame(FourCC fourCC, std::span<uint8_t> output);
+  DecodeResult Feed(std::span<const uint8_t> bytes, FourCC fourCC, std::span<uint8_t> output,
+                    BusyWait& wait);
+  DecodeResult Drain(FourCC fourCC, std::span<uint8_t> output, BusyWait& wait);
+  DecodeResult FetchDecodedFrame(FourCC fourCC, std::span<uint8_t> output, BusyWait& wait);
   std::optional<DecodedPicture> CopyPicture(FourCC fourCC, std::span<uint8_t> output);
 
   const MCStreamRecordLayout m_streamRecord;
