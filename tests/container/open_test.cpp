@@ -68,7 +68,6 @@ TEST_F(OpenRecording, RefusesForeignAndMalformedFiles) {
       {"no mdia", withTrack(Box("trak", {trackHeader}))},
       {"no description", withTrack(TrackBox({.entries = {}, .enabled = false}))},
       {"long movie", MovieFile({MovieHeader(kTooLong, 1), Track()})},
-      {"late date", MovieFile({FullBox("mvhd", {LongWords({0, kTooLong}), Bytes(92)}, 1 << 24)})},
       {"long track",
        withTrack(Box("trak", {FullBox("tkhd", {LongWords({0, 0, 0, kTooLong}), Bytes(60)}, 1 << 24),
                               MediaBox({})}))},
@@ -79,12 +78,15 @@ TEST_F(OpenRecording, RefusesForeignAndMalformedFiles) {
   for (const auto& [name, file] : cases) EXPECT_FALSE(Open({file})) << name;
 }
 
+// Dated 2050: from 2040 on, seconds since 1904 no longer fit 32 bits.
 TEST_F(OpenRecording, ReadsVersion1HeadersInTheirOwnLayout) {
+  constexpr uint64_t k2050 = 4'607'452'800;  // Seconds from 1904 to 2050.
   TrackPlan track = ShortTrack("vide", VisualEntry("avc1"));
   track.headerVersion = 1;
+  track.date = k2050;
   track.extra = WideEditList(3003, 1001);
   track.tables = Join({track.tables, Table("ctts", {{3, 1501}})});
-  const auto recording = Open({MovieFile({MovieHeader(0xFFFFFFFF, 1), TrackBox(track)})});
+  const auto recording = Open({MovieFile({MovieHeader(0xFFFFFFFF, 1, k2050), TrackBox(track)})});
   ASSERT_TRUE(recording);
   EXPECT_EQ(recording->GetMovieTimeScale(), kPlanTimeScale);
   EXPECT_EQ(recording->GetMovieDuration(), 0xFFFFFFFF);

@@ -89,6 +89,15 @@ void SetField(std::vector<uint8_t>& movie, std::string_view box, size_t offset, 
   for (size_t byte = 0; byte < 4; ++byte) payload[offset + byte] = value >> (24 - 8 * byte);
 }
 
+// The field of `size` bytes in the first box of a type.
+uint64_t FieldOf(const std::vector<uint8_t>& movie, std::string_view box, size_t offset,
+                 size_t size) {
+  const auto payload = std::ranges::search(movie, box).end();
+  uint64_t value = 0;
+  for (size_t byte = 0; byte < size; ++byte) value = value << 8 | payload[offset + byte];
+  return value;
+}
+
 TEST_F(Importer, FindsTheFrameForATimeAtEveryRateACameraRecords) {
   const std::pair<int, int> rates[] = {{24000, 1001}, {24000, 1000},  {25000, 1000}, {30000, 1000},
                                        {50000, 1000}, {120000, 1001}, {60000, 1001}, {30, 1}};
@@ -108,9 +117,39 @@ TEST_F(Importer, FindsTheFrameForATimeAtEveryRateACameraRecords) {
   }
 }
 
+// From 2040 on, seconds since 1904 take more than 32 bits, and only headers of version 1 hold them.
+TEST_F(Importer, ServesAMovieDated2050AsItsTwinOfVersion0) {
+  const std::vector<uint8_t> movie = ReadFixture("dated_2050.mp4");
+  for (const std::string_view box : {"mvhd", "tkhd", "mdhd"}) {
+    EXPECT_EQ(FieldOf(movie, box, 0, 1), 1u) << box;
+    EXPECT_GT(FieldOf(movie, box, 4, 8), UINT32_MAX) << box << " is created";
+    EXPECT_GT(FieldOf(movie, box, 12, 8), UINT32_MAX) << box << " is modified";
+  }
+  const auto dated = ImportUncalibrated(m_plugin, "h264_twos.mp4", FixturePath("dated_2050.mp4"));
+  const auto twin = Import("h264_twos.mp4");
+  const FileInformation is = dated->Information(), was = twin->Information();
+  EXPECT_EQ((std::array<int64_t, 3>{is.duration, is.hasAudio, is.audioSamples}),
+            (std::array<int64_t, 3>{was.duration, 1, was.audioSamples}));
+  ASSERT_EQ(dated->FrameCount(), twin->FrameCount());
+  const clip_maker::Rig rig(RecipeOf("h264_twos.mp4"));
+  for (const int index : {0, 13, twin->FrameCount() - 1}) {
+    const View frame(*dated, {.index = index});
+    EXPECT_EQ(frame.FrameNumber(rig), index);
+    EXPECT_EQ(frame, View(*twin, {.index = index})) << index;
+  }
+  const auto samples = static_cast<uint32_t>(was.audioSamples);
+  EXPECT_EQ(dated->ReadAudio(0, samples), twin->ReadAudio(0, samples));
+}
+
 TEST_F(Importer, RefusesWhatIsNoClipAgainAndAgain) {
   const ScratchFolder folder;
   std::vector<uint8_t> movie = ReadFixture("compact.mp4");
+  // Sets the upper half of a version-1 duration.
+  const auto lasting = [](std::string_view box, size_t offset) {
+    std::vector<uint8_t> dated = ReadFixture("dated_2050.mp4");
+    SetField(dated, box, offset, 1);
+    return dated;
+  };
   const std::u16string paths[] = {
       folder.PathOf(u"missing.mp4"),
       folder.Write(u"empty.mp4", ""),
@@ -120,6 +159,9 @@ TEST_F(Importer, RefusesWhatIsNoClipAgainAndAgain) {
       folder.Write(u"movie.pzm", movie),
       folder.Write(u"movie.jpg", movie),
       FixturePath("unpaired.mp4"),
+      folder.Write(u"long movie.mp4", lasting("mvhd", 24)),
+      folder.Write(u"long track.mp4", lasting("tkhd", 28)),
+      folder.Write(u"long media.mp4", lasting("mdhd", 24)),
   };
   for (const std::u16string& path : paths) {
     SCOPED_TRACE(&path - paths);

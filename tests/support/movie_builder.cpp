@@ -17,12 +17,13 @@ Bytes Numbers(const std::vector<Number>& values) {
   return writer.Take();
 }
 
-// 'mvhd', 'tkhd' and 'mdhd' are alike: two dates, some words, the duration, then the rest.
-Bytes TimedHeader(std::string_view type, uint8_t version, uint32_t flags, const Bytes& words,
-                  uint64_t duration, size_t restSize) {
+// 'mvhd', 'tkhd' and 'mdhd' are alike: two dates, some words, the duration, then the rest. The
+// header is modified a second after it was created.
+Bytes TimedHeader(std::string_view type, uint8_t version, uint64_t date, uint32_t flags,
+                  const Bytes& words, uint64_t duration, size_t restSize) {
   const size_t timeSize = version == 1 ? 8 : 4;
   ByteWriter body;
-  body.Number(1, timeSize).Number(2, timeSize).Add(words).Number(duration, timeSize);
+  body.Number(date, timeSize).Number(date + 1, timeSize).Add(words).Number(duration, timeSize);
   return FullBox(type, {body.Zeros(restSize).Take()}, uint32_t{version} << 24 | flags);
 }
 
@@ -96,23 +97,23 @@ Bytes FileType(std::string_view brands) {
   return Box("ftyp", {Text(brands.substr(0, 4)), Words({0}), Text(brands.substr(4))});
 }
 
-Bytes MovieHeader(uint64_t duration, uint8_t version) {
-  return TimedHeader("mvhd", version, 0, Words({kPlanTimeScale}), duration, 80);
+Bytes MovieHeader(uint64_t duration, uint8_t version, uint64_t date) {
+  return TimedHeader("mvhd", version, date, 0, Words({kPlanTimeScale}), duration, 80);
 }
 
 Bytes MediaBox(const TrackPlan& plan) {
   ByteWriter entries;
   for (const Bytes& entry : plan.entries) entries.Add(entry);
   const Bytes descriptions = FullBox("stsd", {Words({CountOf(plan.entries)}), entries.Take()});
-  return Box("mdia",
-             {TimedHeader("mdhd", plan.headerVersion, 0, Words({kPlanTimeScale}), plan.duration, 4),
-              FullBox("hdlr", {Words({0}), Text(plan.handler), Bytes(13)}),
-              Box("minf", {Box("stbl", {descriptions, plan.tables})})});
+  return Box("mdia", {TimedHeader("mdhd", plan.headerVersion, plan.date, 0, Words({kPlanTimeScale}),
+                                  plan.duration, 4),
+                      FullBox("hdlr", {Words({0}), Text(plan.handler), Bytes(13)}),
+                      Box("minf", {Box("stbl", {descriptions, plan.tables})})});
 }
 
 Bytes TrackBox(const TrackPlan& plan) {
-  const Bytes header =
-      TimedHeader("tkhd", plan.headerVersion, plan.enabled, Words({kPlanTrackId, 0}), 0, 60);
+  const Bytes header = TimedHeader("tkhd", plan.headerVersion, plan.date, plan.enabled,
+                                   Words({kPlanTrackId, 0}), 0, 60);
   return Box("trak", {header, plan.extra, MediaBox(plan)});
 }
 

@@ -47,13 +47,14 @@ struct TrackPlan {
   Bytes extra = {};   // Further children of 'trak'.
   bool enabled = true;
   uint8_t headerVersion = 0;
+  uint64_t date = 1;  // Of 'tkhd' and 'mdhd', in seconds since 1904.
 };
 
 inline constexpr uint32_t kPlanTimeScale = 30000;
 inline constexpr uint32_t kPlanTrackId = 7;
 
 Bytes FileType(std::string_view brands = "mp42QAEP");  // The major brand, then the compatible ones.
-Bytes MovieHeader(uint64_t duration = 0, uint8_t version = 0);
+Bytes MovieHeader(uint64_t duration = 0, uint8_t version = 0, uint64_t date = 1);
 Bytes MediaBox(const TrackPlan& plan);
 Bytes TrackBox(const TrackPlan& plan);
 

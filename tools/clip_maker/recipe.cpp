@@ -108,6 +108,8 @@ constexpr Option kOptions[] = {
      [](Recipe& r, Text t) { r.crf = InRange(t, 1, 51); }},
     {"--range", "video|full", "(video)", SetRange},
     {"--audio", "none|aac|twos|twos4|ipcm4", "twos4 needs the studio camera (none)", SetAudio},
+    {"--dated", "1904..9999", "version-1 movie headers, dated 1 January (version 0, undated)",
+     [](Recipe& r, Text t) { r.datedYear = InRange(t, 1904, 9999); }},
     {"--camera", "one|studio", "(one)", SetCamera},
     {"--lens", "1|2|3|101", "wide, compact, screen or single (1)", SetLens},
     {"--calibration", "factory|none", "what the maker note carries (factory)", SetCalibration},

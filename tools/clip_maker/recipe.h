@@ -48,6 +48,7 @@ struct Recipe {
   int crf = 16;  // The encoder's constant rate factor: lower is better and larger.
   bool fullRange = false;
   Audio audio = Audio::kNone;
+  int datedYear = 0;  // Other than 0 writes version-1 headers dated 1 January of that year.
 
   CameraModelId camera = kCameraOne;
   LensType lensType = LensType::kDualWide;

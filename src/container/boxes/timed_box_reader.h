@@ -8,7 +8,7 @@
 namespace vyr {
 
 // Reads the body of 'mvhd', 'tkhd', 'mdhd' or 'elst', whose times take 32 bits in version 0 and
-// 64 bits in version 1. The parser keeps times in 32 bits either way.
+// 64 bits in version 1. The parser keeps the times it uses in 32 bits either way.
 class TimedBoxReader : public ByteReader {
  public:
   explicit TimedBoxReader(const BoxView& box) : ByteReader(box.Body()) {
@@ -19,11 +19,9 @@ class TimedBoxReader : public ByteReader {
   uint32_t Flags() const { return m_flags; }
   size_t TimeSize() const { return m_timeSize; }
 
-  // The creation and modification dates, which nothing uses but which must fit like any time.
-  void SkipDates() {
-    Time();
-    Time();
-  }
+  // The creation and modification dates, which nothing uses. Seconds since 1904 outgrow 32 bits in
+  // 2040, so a date of version 1 need not fit.
+  void SkipDates() { Skip(2 * m_timeSize); }
 
   uint32_t Time() { return Narrow<uint32_t>(Unsigned(m_timeSize)); }
   int32_t SignedTime() {

@@ -1,5 +1,7 @@
 #include "tools/clip_maker/file/camera_movie.h"
 
+#include <chrono>
+
 #include "tools/clip_maker/file/camera_tags.h"
 #include "tools/clip_maker/file/tracks.h"
 
@@ -22,6 +24,13 @@ ByteWriter RecordingOptions(const Recipe& recipe) {
   return options;
 }
 
+// Of 1 January, as the movie's headers count time.
+uint64_t SecondsSince1904(int year) {
+  using namespace std::chrono;
+  const sys_days day = std::chrono::year(year) / January / 1;
+  return duration_cast<seconds>(day - sys_days(1904y / January / 1)).count();
+}
+
 Bytes MakerRecords(const Recipe& recipe, ByteView thumbnail, size_t fileSize) {
   const CameraTags tags = CameraTagsOf(recipe, static_cast<uint32_t>(fileSize));
   return ByteWriter()
@@ -40,6 +49,10 @@ Bytes WriteCameraMovie(const Recipe& recipe, const EncodedMedia& media) {
                  .tracks = SoundTracks(recipe, media.aac)};
   movie.tracks.insert(movie.tracks.begin(), VideoTrack(media.video));
   movie.tracks.push_back(TimecodeTrack(recipe.frames));
+  if (recipe.datedYear != 0) {
+    movie.headerVersion = 1;
+    movie.date = SecondsSince1904(recipe.datedYear);
+  }
   movie.makerRecords = MakerRecords(recipe, media.thumbnail, WriteMovie(movie).size());
   return WriteMovie(movie);
 }

@@ -55,6 +55,16 @@ ByteWriter CountedList(std::span<const uint32_t> numbers) {
   return list;
 }
 
+// How 'mvhd', 'tkhd' and 'mdhd' write their dates and durations: 32 bits in version 0, 64 in 1.
+struct HeaderTimes {
+  uint8_t version;
+  uint64_t date;
+
+  uint32_t Version() const { return uint32_t{version} << 24; }
+  size_t Size() const { return version == 1 ? sizeof(uint64_t) : sizeof(uint32_t); }
+  ByteWriter Dates() const { return ByteWriter().Number(date, Size()).Number(date, Size()); }
+};
+
 ByteWriter IdentityMatrix() {
   return ByteWriter().U32(kFixedOne).Zeros(12).U32(kFixedOne).Zeros(12).U32(0x40000000);
 }
@@ -99,9 +109,9 @@ ByteWriter MediaInformation(const Track& track, std::span<const uint32_t> chunkO
   return information.Box("dinf", ByteWriter().FullBox("dref", references)).Box("stbl", tables);
 }
 
-ByteWriter TrackHeader(const Track& track, size_t id) {
-  ByteWriter header;
-  header.Zeros(8).U32(id).Zeros(4).U32(MovieDuration(track)).Zeros(12);
+ByteWriter TrackHeader(const Track& track, size_t id, const HeaderTimes& times) {
+  ByteWriter header = times.Dates();
+  header.U32(id).Zeros(4).Number(MovieDuration(track), times.Size()).Zeros(12);
   header.U16(track.handler == "soun" ? kFullVolume : 0).Zeros(2).Add(IdentityMatrix());
   constexpr size_t kWidthAt = 32;
   if (track.handler != "vide" || track.sampleEntry.size() < kWidthAt + 4) return header.Zeros(8);
@@ -109,24 +119,24 @@ ByteWriter TrackHeader(const Track& track, size_t id) {
   return header.Add(size.first(2)).Zeros(2).Add(size.last(2)).Zeros(2);
 }
 
-ByteWriter TrackBoxes(const Track& track, size_t id, std::span<const uint32_t> chunkOffsets) {
+ByteWriter TrackBoxes(const Track& track, size_t id, std::span<const uint32_t> chunkOffsets,
+                      const HeaderTimes& times) {
   constexpr uint32_t kEnabledAndInMovie = 3;
   constexpr uint16_t kUndeterminedLanguage = 0x55C4;
   ByteWriter boxes;
-  boxes.FullBox("tkhd", TrackHeader(track, id), kEnabledAndInMovie);
+  boxes.FullBox("tkhd", TrackHeader(track, id, times), times.Version() | kEnabledAndInMovie);
   if (track.startTime != 0) {
     const ByteWriter edits =
         ByteWriter().U32(1).U32(MovieDuration(track)).U32(track.startTime).U32(kFixedOne);
     boxes.Box("edts", ByteWriter().FullBox("elst", edits));
   }
-  ByteWriter header;
-  header.Zeros(8)
-      .U32(track.timeScale)
-      .U32(MediaDuration(track))
+  ByteWriter header = times.Dates();
+  header.U32(track.timeScale)
+      .Number(MediaDuration(track), times.Size())
       .U16(kUndeterminedLanguage)
       .Zeros(2);
   return boxes.Box("mdia", ByteWriter()
-                               .FullBox("mdhd", header)
+                               .FullBox("mdhd", header, times.Version())
                                .FullBox("hdlr", ByteWriter().Zeros(4).Text(track.handler).Zeros(13))
                                .Box("minf", MediaInformation(track, chunkOffsets)));
 }
@@ -142,20 +152,23 @@ ByteWriter Head(const Movie& movie, std::span<const Chunk> chunks, size_t offset
   if (offset > std::numeric_limits<uint32_t>::max())
     throw std::length_error("the movie would exceed 4 GiB");
 
+  const HeaderTimes times{.version = movie.headerVersion, .date = movie.date};
   ByteWriter tracks;
   uint64_t duration = 0;
   for (size_t i = 0; i < movie.tracks.size(); ++i) {
-    tracks.Box("trak", TrackBoxes(movie.tracks[i], i + 1, chunkOffsets[i]));
+    tracks.Box("trak", TrackBoxes(movie.tracks[i], i + 1, chunkOffsets[i], times));
     duration = std::max(duration, MovieDuration(movie.tracks[i]));
   }
-  ByteWriter header;
-  header.Zeros(8).U32(kMovieTimeScale).U32(duration).U32(kFixedOne).U16(kFullVolume).Zeros(10);
+  ByteWriter header = times.Dates();
+  header.U32(kMovieTimeScale).Number(duration, times.Size());
+  header.U32(kFixedOne).U16(kFullVolume).Zeros(10);
   header.Add(IdentityMatrix()).Zeros(24).U32(movie.tracks.size() + 1);
   const ByteWriter maker = ByteWriter().Add(kMakerUuid).Add(movie.makerRecords);
 
   return ByteWriter()
       .Box("ftyp", ByteWriter().Text(movie.majorBrand).U32(1).Text(movie.compatibleBrands))
-      .Box("moov", ByteWriter().Box("uuid", maker).FullBox("mvhd", header).Add(tracks))
+      .Box("moov",
+           ByteWriter().Box("uuid", maker).FullBox("mvhd", header, times.Version()).Add(tracks))
       .U32(offset - samplesStart + 8)
       .Text("mdat");
 }

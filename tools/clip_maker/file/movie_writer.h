@@ -26,6 +26,8 @@ struct Movie {
   std::string compatibleBrands;  // Back to back.
   Bytes makerRecords;            // Whole boxes, for the maker's 'uuid' box.
   std::vector<Track> tracks;
+  uint8_t headerVersion = 0;  // Of 'mvhd', 'tkhd' and 'mdhd'; 1 makes their times 64 bits.
+  uint64_t date = 0;          // Of creation and modification, in seconds since 1904.
 };
 
 // 'ftyp', 'moov' and an 'mdat' of interleaved chunks. Throws std::length_error from 4 GiB on.
