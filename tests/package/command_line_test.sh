@@ -85,8 +85,12 @@ refuses "cannot write" frames "$deep" -o missing/out.raw
 refuses "no audio" audio "$still" -o out.wav
 
 for words in "" "convert a.mp4" "info" "info a.mp4 b.mp4" "info a.mp4 --direct" "audio a.mp4" \
-  "frames a.mp4 -o a.mp4" "frames a.mp4 --frames 1,,2" "frames a.mp4 --size 640" \
-  "frames a.mp4 --pan nan" "frames a.mp4 --roll 21" \
-  "frames a.mp4 --pan" "audio a.mp4 -o a.wav --block 0"; do
+  "frames a.mp4 -o a.mp4" "frames a.mp4 --pan"; do
   exits 2 $words
+done
+# A value that does not fit is quoted as it was given.
+for words in "frames a.mp4 --frames -1" "frames a.mp4 --frames 1,,2" "frames a.mp4 --size 640" \
+  "frames a.mp4 --pan nan" "frames a.mp4 --roll 21" "audio a.mp4 -o a.wav --block 0"; do
+  exits 2 $words
+  [[ $err == "vyr-host: '${words##* }' is not "* ]] || fail "vyr-host $words did not quote it: $err"
 done

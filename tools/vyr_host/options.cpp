@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "platform/path.h"
@@ -25,15 +26,24 @@ namespace {
 
 using Text = std::string_view;
 
+// Nothing for a text that is not a number from `least` to `most`.
 template <typename Number>
-Number ParseNumber(Text text, Number least = 0, Number most = std::numeric_limits<Number>::max()) {
+std::optional<Number> ReadNumber(Text text, Number least = 0,
+                                 Number most = std::numeric_limits<Number>::max()) {
   Number number = 0;
   const char* const end = text.data() + text.size();
   const auto result = std::from_chars(text.data() + text.starts_with('+'), end, number);
   if (result.ec != std::errc() || result.ptr != end || !(number >= least && number <= most)) {
-    throw UsageError("'" + std::string(text) + "' is not a number that fits there");
+    return std::nullopt;
   }
   return number;
+}
+
+template <typename Number>
+Number ParseNumber(Text text, Number least = 0, Number most = std::numeric_limits<Number>::max()) {
+  const std::optional number = ReadNumber(text, least, most);
+  if (!number) throw UsageError("'" + std::string(text) + "' is not a number that fits there");
+  return *number;
 }
 
 std::vector<FrameRange> ParseFrames(Text list) {
@@ -42,17 +52,26 @@ std::vector<FrameRange> ParseFrames(Text list) {
     end = list.find(',', start);
     const Text item = list.substr(start, end - start);
     const size_t dash = item.find('-');
-    ranges.push_back({ParseNumber<int32_t>(item.substr(0, dash)),
-                      ParseNumber<int32_t>(dash == item.npos ? item : item.substr(dash + 1))});
+    const auto first = ReadNumber<int32_t>(item.substr(0, dash));
+    const auto last = dash == item.npos ? first : ReadNumber<int32_t>(item.substr(dash + 1));
+    if (!first || !last) {
+      throw UsageError("'" + std::string(list) +
+                       "' is not a list of frames from 0, such as 5,0,10-19");
+    }
+    ranges.push_back({*first, *last});
   }
   return ranges;
 }
 
 editor::Size ParseSize(Text text) {
   const size_t cross = text.find('x');
-  if (cross == text.npos) throw UsageError("a size is written WxH");
-  return {ParseNumber<int32_t>(text.substr(0, cross)),
-          ParseNumber<int32_t>(text.substr(cross + 1))};
+  const auto width = ReadNumber<int32_t>(text.substr(0, cross));
+  const auto height =
+      cross == text.npos ? std::nullopt : ReadNumber<int32_t>(text.substr(cross + 1));
+  if (!width || !height) {
+    throw UsageError("'" + std::string(text) + "' is not a size written WxH, such as 1920x960");
+  }
+  return {*width, *height};
 }
 
 void SetOutput(Options& options, Text path) {
