@@ -16,10 +16,19 @@ const char kUsage[] = R"(usage: vyr-host info   CLIP
        vyr-host audio  CLIP -o OUT.wav [--start N] [--count N] [--block N]
 
 SETTINGS: --no-parallax --tilt-correction --roll-correction --lens-mask --no-conversion
-          --pan DEG --tilt DEG --roll DEG     (up to 20 each way)
+          --pan DEG --tilt DEG --roll DEG     (up to 20 each way, as far as the plug-in turns
+          the view; the editor's sliders stop at 5)
+
+info prints what the plug-in tells of the clip, as JSON. The eight calibration values place each
+eye's optical axis: the left eye's x and y offset, then the right eye's, in nanometres on the
+sensor (y up); then the left eye's pan and tilt, then the right eye's, in 1/1000 degree.
 
 The frames go to a .png (the first one), a .y4m or a .raw file; without -o the rate is printed.
---verbose shows what the plug-in prints.
+A .raw file holds the frames back to back as the plug-in made them: from 8-bit movies YUY2, rows
+of 2w bytes; from 10-bit movies v210, rows of 128 x ceil(w/48) bytes; from stills xrgb, rows of
+4w bytes, the bottom row first.
+--direct renders without the coordinate maps, working the projection out row by row as for a
+still. --verbose shows what the plug-in prints.
 )";
 
 namespace {
@@ -101,7 +110,8 @@ void Check(Options& options, Text) {
 
 template <ParameterIndex kSlider>
 void Slide(Options& options, Text degrees) {
-  // The module would render without a larger angle, and not tell.
+  // The module turns the view this far, beyond the editor's sliders, which stop at 5. It would
+  // render without a larger angle, and not tell.
   constexpr double kLargestAngle = 20;
   options.sliders[kSlider] = ParseNumber(degrees, -kLargestAngle, kLargestAngle);
 }
