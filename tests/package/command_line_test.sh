@@ -64,20 +64,33 @@ touch empty.mp4
 cp "$root/README.md" foreign.mp4
 head -c 20000 "$movie" >cut.mp4
 head -c 40000 "$still" >cut.jpg
+# The first picture begins where the header of the media data ends.
+cp "$clips/h264_aac.mp4" damaged.mp4
+media=$(grep -obUa mdat damaged.mp4)
+dd if="$root/README.md" of=damaged.mp4 bs=1 seek=$((${media%%:*} + 4)) count=100 conv=notrunc \
+  status=none
+undecodable="cannot render frame 0: its picture could not be decoded or converted; --verbose shows \
+the plug-in's own messages (result 99)"
 refuses "there is no such file" info missing.mp4
 refuses "the file is empty" info empty.mp4
 refuses "damaged or not a supported clip" info foreign.mp4
 refuses "cut.mp4" frames cut.mp4 -o out.y4m
-refuses "cut.jpg" frames cut.jpg -o still.png
+refuses "cut.jpg: $undecodable" frames cut.jpg -o still.png
+refuses "damaged.mp4: $undecodable" frames damaged.mp4 -o out.raw
 refuses "there is no frame 24" frames "$deep" --frames 0,24 -o deep.raw
-refuses "cannot render frame 0 at 640x640" frames "$deep" --size 640x640 -o out.raw
+refuses "cannot render frame 0 at 640x640: the clip offers 640x320, 320x160 and 160x80 (result 99)" \
+  frames "$deep" --size 640x640 -o out.raw
 refuses "a still cannot be written" frames "$still" -o out.y4m
 refuses "cannot write" frames "$deep" -o missing/out.raw
 refuses "no audio" audio "$still" -o out.wav
 
 for words in "" "convert a.mp4" "info" "info a.mp4 b.mp4" "info a.mp4 --direct" "audio a.mp4" \
-  "frames a.mp4 -o a.mp4" "frames a.mp4 --frames 1,,2" "frames a.mp4 --size 640" \
-  "frames a.mp4 --pan nan" "frames a.mp4 --roll 21" \
-  "frames a.mp4 --pan" "audio a.mp4 -o a.wav --block 0"; do
+  "frames a.mp4 -o a.mp4" "frames a.mp4 --pan"; do
   exits 2 $words
+done
+# A value that does not fit is quoted as it was given.
+for words in "frames a.mp4 --frames -1" "frames a.mp4 --frames 1,,2" "frames a.mp4 --size 640" \
+  "frames a.mp4 --pan nan" "frames a.mp4 --roll 21" "audio a.mp4 -o a.wav --block 0"; do
+  exits 2 $words
+  [[ $err == "vyr-host: '${words##* }' is not "* ]] || fail "vyr-host $words did not quote it: $err"
 done

@@ -51,6 +51,36 @@ std::vector<FrameRange> ChosenFrames(const editor::Clip& clip, const Options& op
   return ranges;
 }
 
+std::string SizeText(const editor::Size& size) {
+  return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+// "640x320, 320x160 and 160x80"
+std::string ListSizes(const std::vector<editor::Size>& sizes) {
+  std::string list;
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    list += (i == 0 ? "" : i + 1 < sizes.size() ? ", " : " and ") + SizeText(sizes[i]);
+  }
+  return list;
+}
+
+// The module gives one code for every frame that it refuses. What vyr-host asks for is the clip's
+// pixel format and a frame that the clip has, so only the size or the picture can be at fault.
+editor::Frame RenderFrame(editor::Clip& clip, const editor::FrameOrder& order) {
+  try {
+    return clip.Render(order);
+  } catch (const editor::Failure& refusal) {
+    const std::vector<editor::Size> sizes = clip.Sizes();
+    const bool offered = order.size == editor::Size() || std::ranges::count(sizes, order.size) > 0;
+    const std::string reason =
+        offered ? "its picture could not be decoded or converted; --verbose shows the plug-in's "
+                  "own messages"
+                : "the clip offers " + ListSizes(sizes);
+    editor::Require(refusal.answer, refusal.whatFailed + ": " + reason);
+    throw;
+  }
+}
+
 // Answers how many frames it rendered.
 int64_t RenderFrames(editor::Clip& clip, const Options& options, const FrameWriter& write) {
   const std::vector<FrameRange> ranges = ChosenFrames(clip, options);
@@ -62,7 +92,7 @@ int64_t RenderFrames(editor::Clip& clip, const Options& options, const FrameWrit
   for (const auto [first, last] : ranges) {
     const int32_t step = first <= last ? 1 : -1;
     for (int32_t index = first; index != last + step; index += step) {
-      write(*clip.Render({.index = index, .size = options.size, .kindB = kind}));
+      write(*RenderFrame(clip, {.index = index, .size = options.size, .kindB = kind}));
       progress.Advance(1);
     }
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "platform/path.h"
@@ -15,25 +16,43 @@ const char kUsage[] = R"(usage: vyr-host info   CLIP
        vyr-host audio  CLIP -o OUT.wav [--start N] [--count N] [--block N]
 
 SETTINGS: --no-parallax --tilt-correction --roll-correction --lens-mask --no-conversion
-          --pan DEG --tilt DEG --roll DEG     (up to 20 each way)
+          --pan DEG --tilt DEG --roll DEG     (up to 20 each way, as far as the plug-in turns
+          the view; the editor's sliders stop at 5)
+
+info prints what the plug-in tells of the clip, as JSON. The eight calibration values place each
+eye's optical axis: the left eye's x and y offset, then the right eye's, in nanometres on the
+sensor (y up); then the left eye's pan and tilt, then the right eye's, in 1/1000 degree.
 
 The frames go to a .png (the first one), a .y4m or a .raw file; without -o the rate is printed.
---verbose shows what the plug-in prints.
+A .raw file holds the frames back to back as the plug-in made them: from 8-bit movies YUY2, rows
+of 2w bytes; from 10-bit movies v210, rows of 128 x ceil(w/48) bytes; from stills xrgb, rows of
+4w bytes, the bottom row first.
+--direct renders without the coordinate maps, working the projection out row by row as for a
+still. --verbose shows what the plug-in prints.
 )";
 
 namespace {
 
 using Text = std::string_view;
 
+// Nothing for a text that is not a number from `least` to `most`.
 template <typename Number>
-Number ParseNumber(Text text, Number least = 0, Number most = std::numeric_limits<Number>::max()) {
+std::optional<Number> ReadNumber(Text text, Number least = 0,
+                                 Number most = std::numeric_limits<Number>::max()) {
   Number number = 0;
   const char* const end = text.data() + text.size();
   const auto result = std::from_chars(text.data() + text.starts_with('+'), end, number);
   if (result.ec != std::errc() || result.ptr != end || !(number >= least && number <= most)) {
-    throw UsageError("'" + std::string(text) + "' is not a number that fits there");
+    return std::nullopt;
   }
   return number;
+}
+
+template <typename Number>
+Number ParseNumber(Text text, Number least = 0, Number most = std::numeric_limits<Number>::max()) {
+  const std::optional number = ReadNumber(text, least, most);
+  if (!number) throw UsageError("'" + std::string(text) + "' is not a number that fits there");
+  return *number;
 }
 
 std::vector<FrameRange> ParseFrames(Text list) {
@@ -42,17 +61,26 @@ std::vector<FrameRange> ParseFrames(Text list) {
     end = list.find(',', start);
     const Text item = list.substr(start, end - start);
     const size_t dash = item.find('-');
-    ranges.push_back({ParseNumber<int32_t>(item.substr(0, dash)),
-                      ParseNumber<int32_t>(dash == item.npos ? item : item.substr(dash + 1))});
+    const auto first = ReadNumber<int32_t>(item.substr(0, dash));
+    const auto last = dash == item.npos ? first : ReadNumber<int32_t>(item.substr(dash + 1));
+    if (!first || !last) {
+      throw UsageError("'" + std::string(list) +
+                       "' is not a list of frames from 0, such as 5,0,10-19");
+    }
+    ranges.push_back({*first, *last});
   }
   return ranges;
 }
 
 editor::Size ParseSize(Text text) {
   const size_t cross = text.find('x');
-  if (cross == text.npos) throw UsageError("a size is written WxH");
-  return {ParseNumber<int32_t>(text.substr(0, cross)),
-          ParseNumber<int32_t>(text.substr(cross + 1))};
+  const auto width = ReadNumber<int32_t>(text.substr(0, cross));
+  const auto height =
+      cross == text.npos ? std::nullopt : ReadNumber<int32_t>(text.substr(cross + 1));
+  if (!width || !height) {
+    throw UsageError("'" + std::string(text) + "' is not a size written WxH, such as 1920x960");
+  }
+  return {*width, *height};
 }
 
 void SetOutput(Options& options, Text path) {
@@ -82,7 +110,8 @@ void Check(Options& options, Text) {
 
 template <ParameterIndex kSlider>
 void Slide(Options& options, Text degrees) {
-  // The module would render without a larger angle, and not tell.
+  // The module turns the view this far, beyond the editor's sliders, which stop at 5. It would
+  // render without a larger angle, and not tell.
   constexpr double kLargestAngle = 20;
   options.sliders[kSlider] = ParseNumber(degrees, -kLargestAngle, kLargestAngle);
 }

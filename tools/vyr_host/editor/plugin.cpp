@@ -27,7 +27,9 @@ HostStatus Register(void* registration, const char* name, const char* matchName,
 }  // namespace
 
 void Require(int32_t answer, const std::string& whatFailed) {
-  if (answer != 0) throw Failure(whatFailed + " (result " + std::to_string(answer) + ")", answer);
+  if (answer != 0) {
+    throw Failure(whatFailed + " (result " + std::to_string(answer) + ")", answer, whatFailed);
+  }
 }
 
 Plugin::Plugin(std::u16string_view folder) {

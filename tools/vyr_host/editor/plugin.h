@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "abi/effect.h"
 #include "abi/importer.h"
@@ -13,13 +14,15 @@ namespace vyr::editor {
 
 // The module refused a step. The text is one plain line.
 struct Failure : std::runtime_error {
-  explicit Failure(const std::string& what, int32_t answer = 0)
-      : runtime_error(what), answer(answer) {}
+  explicit Failure(const std::string& what, int32_t answer = 0) : Failure(what, answer, what) {}
+  Failure(const std::string& what, int32_t answer, std::string whatFailed)
+      : runtime_error(what), answer(answer), whatFailed(std::move(whatFailed)) {}
 
-  int32_t answer;  // The module's result code, when it gave one.
+  int32_t answer;          // The module's result code, when it gave one.
+  std::string whatFailed;  // The text without that code.
 };
 
-// Throws a Failure unless the module's answer is 0.
+// Throws a Failure unless the module's answer is 0. Its text ends with the answer.
 void Require(int32_t answer, const std::string& whatFailed);
 
 struct Registration {
