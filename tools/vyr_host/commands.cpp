@@ -51,15 +51,11 @@ std::vector<FrameRange> ChosenFrames(const editor::Clip& clip, const Options& op
   return ranges;
 }
 
-std::string SizeText(const editor::Size& size) {
-  return std::to_string(size.width) + "x" + std::to_string(size.height);
-}
-
 // "640x320, 320x160 and 160x80"
 std::string ListSizes(const std::vector<editor::Size>& sizes) {
   std::string list;
   for (size_t i = 0; i < sizes.size(); ++i) {
-    list += (i == 0 ? "" : i + 1 < sizes.size() ? ", " : " and ") + SizeText(sizes[i]);
+    list += (i == 0 ? "" : i + 1 < sizes.size() ? ", " : " and ") + sizes[i].Text();
   }
   return list;
 }

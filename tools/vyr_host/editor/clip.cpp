@@ -137,9 +137,7 @@ Frame Clip::Render(const FrameOrder& order) {
   record.requestKindB = order.kindB;
 
   std::string whatFailed = "cannot render frame " + std::to_string(order.index);
-  if (order.size != Size()) {
-    whatFailed += " at " + std::to_string(format.width) + "x" + std::to_string(format.height);
-  }
+  if (order.size != Size()) whatFailed += " at " + order.size.Text();
   Ask(kSourceVideo, nullptr, &record, whatFailed);
   return Frame(frame);
 }

@@ -16,6 +16,8 @@ struct Size {
   int32_t height = 0;
 
   bool operator==(const Size&) const = default;
+  // "1920x960"
+  std::string Text() const { return std::to_string(width) + "x" + std::to_string(height); }
 };
 
 // Values of request kind B.
